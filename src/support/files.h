@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace support {
+
+struct FileContent {
+    std::string text;
+    std::error_code error;
+};
+
+// No file of the package comes near this size; an endless one such as /dev/zero stops here.
+inline constexpr std::size_t largest_file = std::size_t{64} << 20;
+
+// The whole file, or the reason why it cannot be read.
+FileContent read_file(const std::filesystem::path& path);
+
+// Creates the file or replaces its content, all or nothing: the old content survives a full disk,
+// or a kill at any moment. Permissions and symbolic links survive too, and a write-protected file
+// is refused. A device or a pipe has no content to lose and is simply written.
+[[nodiscard]] std::error_code replace_file(const std::filesystem::path& path,
+                                           std::string_view content);
+
+} // namespace support

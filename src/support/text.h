@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+inline constexpr std::string_view white_space = " \t\n\v\f\r";
+
+// Without the white space at either end.
+std::string_view trim(std::string_view text);
+
+// The lines without their "\n" or "\r\n". A final line end starts no further line.
+std::vector<std::string_view> split_lines(std::string_view text);
+
+// The non-empty runs of characters between separators.
+std::vector<std::string_view> split_words(std::string_view text,
+                                          std::string_view separators = white_space);
+
+// Only the ASCII letters have a case here, so the answer is the same in every locale.
+bool equal_ignoring_case(std::string_view a, std::string_view b);
+
+} // namespace support

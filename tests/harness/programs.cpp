@@ -1,0 +1,58 @@
+#include "harness/programs.h"
+
+#include "harness/scratch_directory.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace harness {
+namespace {
+
+void redirect(int stream, const std::filesystem::path& file) {
+    dup2(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600), stream);
+}
+
+[[noreturn]] void become(Invocation invocation, const std::filesystem::path& streams) {
+    redirect(STDIN_FILENO, streams / "in");
+    redirect(STDOUT_FILENO, streams / "out");
+    redirect(STDERR_FILENO, streams / "err");
+    for (std::string& variable : invocation.environment)
+        putenv(variable.data());
+    std::vector<char*> arguments;
+    for (std::string& word : invocation.command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    if (chdir(invocation.directory.c_str()) == 0)
+        execvp(arguments[0], arguments.data());
+    _exit(127);
+}
+
+} // namespace
+
+std::string program_path(const std::string& name) {
+    return PROGRAM_DIRECTORY "/" + name;
+}
+
+std::filesystem::path source_path(const std::string& name) {
+    return SOURCE_DIRECTORY "/" + name;
+}
+
+Outcome run_program(const Invocation& invocation) {
+    const ScratchDirectory streams;
+    streams.write("in", invocation.input);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0)
+        become(invocation, streams.path);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return {.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+            .out = streams.read("out"),
+            .err = streams.read("err")};
+}
+
+} // namespace harness
