@@ -1,0 +1,37 @@
+// Minimising a function of two or three bounded parameters by Newton steps within a trust region.
+#pragma once
+
+#include "models/estimation.h"
+#include "models/numerics/bounded_step.h"
+
+#include <functional>
+
+namespace models {
+
+/// A function's value and exact derivatives at one point.
+struct Expansion {
+    double value = 0;
+    Vector gradient{};
+    Matrix hessian{};
+};
+
+struct TrustRegionProblem {
+    std::function<Expansion(const Vector&)> objective;
+    std::size_t size = 0; ///< the number of parameters
+    Box bounds{};
+    int max_iterations = 0;
+    double step_tolerance = 0; ///< a shorter step, or a smaller gradient, ends the search
+    double gradient_tolerance = 0;
+};
+
+struct TrustRegionResult {
+    ResultFlag flag = ResultFlag::success; ///< or `iteration_limit`, or `trust_region_failed`
+    Vector point{};                        ///< the point before the last step
+    double value = 0;                      ///< the objective there
+    int iterations = 0;
+};
+
+/// The start is clamped into the bounds.
+TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const Vector& start);
+
+} // namespace models
