@@ -1,0 +1,24 @@
+// Text measurement. Sizes are the typeface's own and grow with the font's height, so a layout
+// holds on the screen, on paper and in a metafile alike. An Application must exist.
+#pragma once
+
+#include <string_view>
+
+#include "platform/drawing.h"
+
+namespace platform {
+
+struct FontMetrics {
+    int line_height = 0;
+    int average_width = 0; // that of a digit; of every character in a fixed-pitch font
+};
+
+FontMetrics font_metrics(const Font& font);
+
+// The length of a text along its reading direction.
+int text_width(const Font& font, std::string_view text);
+
+// The fixed-pitch font for listings in a window, at the size of the user's desktop font.
+Font listing_font();
+
+} // namespace platform

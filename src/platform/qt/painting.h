@@ -1,0 +1,14 @@
+// Plays drawings on Qt's paint devices: windows, images and printers.
+#pragma once
+
+#include "platform/drawing.h"
+
+class QPainter;
+
+namespace platform::qt {
+
+// Draws in the painter's current coordinates, so scale or shift it first. Leaves its state as it
+// was, and paints no background.
+void play(QPainter& painter, const Drawing& drawing);
+
+} // namespace platform::qt
