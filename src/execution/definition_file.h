@@ -1,0 +1,42 @@
+// Definitions in the initialisation file: a code for each in [models], and a section for each
+// combination.
+//
+//     [models]                              [Mix]
+//     Geometric=000,1,1,1,1,1,1,1,1,1       Modelcount=2
+//     Musa Basic=000,1,1,0,1,1,1,1,1,0      WindowType=None
+//     Mix=101                               WindowSize=0
+//                                           Geometric=000
+//                                           Musa Basic=000
+//                                           Weights=1,3
+//
+// A code's digits are the `ModelKind`, 0 for times or 1 for counts, and 1 for a combination.
+#pragma once
+
+#include "execution/model_tables.h"
+#include "platform/profile.h"
+
+namespace execution {
+
+struct LoadedModels {
+    ModelTables tables{};
+    /// Unknown atomic models, and combinations that are malformed, cyclic, of mixed data types,
+    /// beyond the limit or built on any of these. They stay in the file.
+    std::vector<std::string> left_out{};
+};
+
+LoadedModels load_model_tables(const platform::Profile& profile);
+
+/// "SLC_", "RLC_" or "DLC_", and the number that the new definition would have.
+std::string default_combination_name(const Definitions& definitions, ModelKind kind);
+
+/// Adds a combination that has passed `check_combination`, or replaces the one of its name. After
+/// an error the tables and the file are as they were.
+[[nodiscard]] std::error_code save_combination(ModelTables& tables, platform::Profile& profile,
+                                               const ModelDefinition& combination);
+
+/// Removes a combination that is on no run list and that no other uses. Saving a copy of its
+/// definition restores it.
+[[nodiscard]] std::error_code remove_combination(ModelTables& tables, platform::Profile& profile,
+                                                 const std::string& name);
+
+} // namespace execution
