@@ -1,0 +1,67 @@
+// Choosing the models to run, and watching them run.
+#pragma once
+
+#include "resources/resource.h"
+
+namespace resources {
+
+// The two lists between which models move, here and in the combination dialogs.
+namespace model_lists {
+inline constexpr int available = 100;
+inline constexpr int chosen = 101;
+inline constexpr int add = 103;
+inline constexpr int remove = 104;
+} // namespace model_lists
+
+// "Available Models", the Add and Remove buttons, and the list of those chosen.
+std::vector<Control> model_list_controls(std::string chosen_label, ListOptions chosen = {});
+
+namespace progress {
+inline constexpr int model = 106;
+inline constexpr int step = 107;
+inline constexpr int stop = 108;
+} // namespace progress
+
+extern const DialogResource SELMODEL;
+extern const DialogResource MODELING_PROGRESS;
+
+inline const Message schneidewind_unavailable{
+    "The Schneidewind model, as well as combinations based on it, will not be available since test "
+    "intervals are not of equal length.",
+    "Model selection", MessageIcon::information};
+inline const Message evaluation_based_unavailable{
+    "Least squares parameter estimation does not allow model combinations based on changes in "
+    "prequential likelihood.  These models will not appear in the model selection dialog box.",
+    "Model selection", MessageIcon::information};
+inline const Message schneidewind_uses_all_data{
+    "Selected combination runs the Schneidewind model.  All data will be used and given equal "
+    "weight.",
+    "Model combination selection", MessageIcon::information};
+inline const Message no_model_selected{
+    "Select one or more models to be executed before clicking on OK.", "Model selection error",
+    MessageIcon::warning};
+inline const Message no_memory_to_select{
+    "Insufficient memory to run selected model. To execute this model, remove one or more models "
+    "from list of models.",
+    "Model selection error", MessageIcon::error};
+
+// By the number of models whose options will be asked for, from one.
+inline const Message options_needed[] = {
+    {"One component of a selected combination or a selected atomic model requires further control "
+     "settings.  The next dialog box will record these settings.",
+     "Combination model selection", MessageIcon::information},
+    {"Two components of a selected combination or a selected atomic model require further control "
+     "settings.  The next dialog boxes will record these settings.",
+     "Combination model selection", MessageIcon::information},
+    {"Three components of a chosen combination or a selected atomic model require further control "
+     "settings.  The next dialog boxes will record these settings.",
+     "Combination model selection", MessageIcon::information},
+};
+
+inline const Message no_memory_to_run{
+    "Cannot acquire global memory needed to complete execution of selected models.  Exit TRELK, "
+    "close one or more windows, then restart TRELK.",
+    "Atomic model execution error", MessageIcon::error};
+inline const char* const combination_error_caption = "Combination model execution error";
+
+} // namespace resources
