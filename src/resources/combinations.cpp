@@ -9,9 +9,10 @@ Control data_type() {
 }
 
 Control weight() {
-    return group("Weight",
-                 {row({edit(definition::weight, {.keys = Keys::digits, .max_length = 3, .width = 4}),
-                       button(definition::set_weight, "Set &Weight")})});
+    return group(
+        "Weight",
+        {row({edit(definition::weight, {.keys = Keys::digits, .max_length = 3, .width = 4}),
+              button(definition::set_weight, "Set &Weight")})});
 }
 
 Control weight_view() {
@@ -22,8 +23,9 @@ Control weight_view() {
 Control evaluation_window() {
     const Control size =
         edit(definition::window_size, {.keys = Keys::digits, .max_length = 3, .width = 4});
-    return group("Evaluation Window", {radio(definition::sliding, "&Sliding"),
-                                       radio(definition::fixed, "Fi&xed"), form({{"Si&ze", size}})});
+    return group("Evaluation Window",
+                 {radio(definition::sliding, "&Sliding"), radio(definition::fixed, "Fi&xed"),
+                  form({{"Si&ze", size}})});
 }
 
 DialogResource definition_dialog(std::string caption, int help_context, std::vector<Control> lists,

@@ -3,9 +3,10 @@
 namespace resources {
 
 std::vector<Control> model_list_controls(std::string chosen_label, ListOptions chosen) {
-    return {labelled("A&vailable Models", list_box(model_lists::available)),
-            column({button(model_lists::add, ">> &Add"), button(model_lists::remove, "<< &Remove")}),
-            labelled(std::move(chosen_label), list_box(model_lists::chosen, chosen))};
+    return {
+        labelled("A&vailable Models", list_box(model_lists::available)),
+        column({button(model_lists::add, ">> &Add"), button(model_lists::remove, "<< &Remove")}),
+        labelled(std::move(chosen_label), list_box(model_lists::chosen, chosen))};
 }
 
 const DialogResource SELMODEL{

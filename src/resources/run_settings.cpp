@@ -19,10 +19,10 @@ DialogResource options_dialog(std::string caption, int help_context, Control opt
 const DialogResource PARM_EST{
     .caption = "Parameter Estimation",
     .help_context = 21000,
-    .body = column({group("Estimation method",
-                          {radio(estimation::maximum_likelihood, "&Maximum Likelihood"),
-                           radio(estimation::least_squares, "&Least Squares")}),
-                    ok_cancel_help()})};
+    .body = column(
+        {group("Estimation method", {radio(estimation::maximum_likelihood, "&Maximum Likelihood"),
+                                     radio(estimation::least_squares, "&Least Squares")}),
+         ok_cancel_help()})};
 
 const DialogResource FAILURE_COUNT_PREDICTION{
     .caption = "Predict Failure Counts",
@@ -59,19 +59,18 @@ const DialogResource SPECIFY_MODEL_RANGE{
                            edit(model_range::estimation_end, whole_number)}}),
                     ok_cancel_help()})};
 
-const DialogResource GPCHOICE = options_dialog(
-    "Generalized Poisson Options", 30000,
-    group("Weighting function",
-          {radio(weighting::schick_wolverton, "(x(i) ^ 2)/2 - &Schick-Wolverton"),
-           radio(weighting::alpha_entered, "ax(i) - alpha entered as &input"),
-           radio(weighting::alpha_estimated, "ax(i) - alpha is &estimated"),
-           form({{"&Alpha", edit(weighting::alpha, {.keys = Keys::real})}})}));
+const DialogResource GPCHOICE =
+    options_dialog("Generalized Poisson Options", 30000,
+                   group("Weighting function",
+                         {radio(weighting::schick_wolverton, "(x(i) ^ 2)/2 - &Schick-Wolverton"),
+                          radio(weighting::alpha_entered, "ax(i) - alpha entered as &input"),
+                          radio(weighting::alpha_estimated, "ax(i) - alpha is &estimated"),
+                          form({{"&Alpha", edit(weighting::alpha, {.keys = Keys::real})}})}));
 
-const DialogResource LVCHOICE =
-    options_dialog("Littlewood-Verrall Options", 31000,
-                   group("Form of the phi function",
-                         {radio(phi_form::linear, "&Linear phi function"),
-                          radio(phi_form::quadratic, "&Quadratic phi function")}));
+const DialogResource LVCHOICE = options_dialog(
+    "Littlewood-Verrall Options", 31000,
+    group("Form of the phi function", {radio(phi_form::linear, "&Linear phi function"),
+                                       radio(phi_form::quadratic, "&Quadratic phi function")}));
 
 const DialogResource SCH_CHC = options_dialog(
     "Schneidewind Options", 32000,
