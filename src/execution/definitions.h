@@ -3,7 +3,6 @@
 
 #include "execution/finished_results.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,8 @@ struct ModelDefinition {
 /// In the order of the initialisation file. Every component is defined, with the data type of its
 /// combination, and no combination contains itself.
 using Definitions = std::vector<ModelDefinition>;
+
+bool contains(const std::vector<std::string>& names, std::string_view name);
 
 /// Null if there is no definition of exactly this name.
 const ModelDefinition* find_definition(const Definitions& definitions, std::string_view name);

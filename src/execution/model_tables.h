@@ -30,7 +30,6 @@ struct ModelTables {
     RunLists for_times{};
     RunLists for_counts{};
 
-    bool schneidewind_notice_due = true;
     /// Generalized Poisson's search for alpha starts at the last alpha that it was given.
     double last_given_alpha = 0;
 
@@ -41,6 +40,9 @@ struct ModelTables {
 /// The entry of exactly this name on any run list, or null.
 const ModelTableEntry* find_model_in_run_list(const ModelTables& tables, std::string_view name);
 ModelTableEntry* find_model_in_run_list(ModelTables& tables, std::string_view name);
+
+/// While one does, that model uses all intervals whatever its options say.
+bool combination_uses_schneidewind(const ModelTables& tables);
 
 enum class SelectionNotice {
     none,

@@ -1,6 +1,7 @@
 // What a run stores for one model or combination. No stored value is a NaN or a true infinity.
 #pragma once
 
+#include "execution/run_snapshot.h"
 #include "execution/stored_values.h"
 #include "models/goodness_of_fit.h"
 
@@ -79,7 +80,13 @@ struct ModelStatusRecord {
     float goodness_of_fit = 0;
     KolmogorovResult ks_fit_flag = KolmogorovResult::not_tested; ///< times
     ChiSquareResult chi_square_flag = ChiSquareResult::valid;    ///< counts
-    int degrees_of_freedom = 0; ///< counts; below 1 when the statistic is unavailable
+    int degrees_of_freedom = 0; ///< counts; 0 when the statistic is unavailable
+
+    /// Whether all that a combination reads is there. It has no use for its components' y-plots.
+    bool can_be_combined() const {
+        return error_code == error_code::none ||
+               error_code == static_cast<int>(models::ResultFlag::u_reached_one);
+    }
 };
 
 /// Each vector has one record for each of the `RunSnapshot::points()`, whatever went wrong in the
@@ -93,5 +100,17 @@ struct ResultBlocks {
     std::vector<EvaluationRecord> evaluations{};
     ModelStatusRecord status{};
 };
+
+/// Blocks that hold nothing but the numbers of the points.
+ResultBlocks allocate_model_buffers(const ModelledData& modelled);
+
+/// Marks the predictions and curves as missing, and the goodness of fit as unavailable.
+void store_failed_fit(ResultBlocks& blocks);
+
+KolmogorovResult kolmogorov_result(std::size_t size, double distance);
+
+/// The goodness of fit of `size` times, and that of counts.
+void store_kolmogorov_fit(ModelStatusRecord& status, std::size_t size, double distance);
+void store_chi_square_fit(ModelStatusRecord& status, const models::ChiSquare& test);
 
 } // namespace execution
