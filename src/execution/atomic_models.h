@@ -1,7 +1,7 @@
 // The twelve models that the program can run.
 #pragma once
 
-#include "workspace/records.h"
+#include "workspace/failure_data.h"
 
 #include <optional>
 #include <string_view>

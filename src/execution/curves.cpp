@@ -139,7 +139,7 @@ CurveValues curve_values(ModelIndex model, const ModelParameterTriple& fit,
     case ModelIndex::jelinski_moranda:
         return exponential_growth(fit[2], fit[0], at.time, at.interval);
     case ModelIndex::littlewood_verrall:
-        return littlewood_verrall(fit, options.LV_FORM == LV_LINEAR, at);
+        return littlewood_verrall(fit, options.phi_form == workspace::PhiForm::linear, at);
     case ModelIndex::musa_basic:
         return exponential_growth(fit[0], double{fit[2]} / fit[0], at.time, at.interval);
     case ModelIndex::musa_okumoto:
@@ -151,7 +151,7 @@ CurveValues curve_values(ModelIndex model, const ModelParameterTriple& fit,
     case ModelIndex::brooks_motley_pois:
         return brooks_motley(model == ModelIndex::brooks_motley_bin, fit[1], at);
     case ModelIndex::generalized_poisson:
-        return generalized_poisson(fit, options.GP_WEIGHTING == GP_SW, at);
+        return generalized_poisson(fit, options.weighting == workspace::PoissonWeighting::schick_wolverton, at);
     case ModelIndex::schneidewind:
         return schneidewind(fit[0], fit[1], modelled, at);
     case ModelIndex::yamada_s_shaped:

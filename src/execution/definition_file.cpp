@@ -30,7 +30,7 @@ constexpr int unreadable = -1;
 
 std::string kind_code(const ModelDefinition& definition) {
     return support::format("%d%d%d", static_cast<int>(definition.kind),
-                           definition.data_type == DataType::counts ? 1 : 0,
+                           definition.data_type == DataType::failure_counts ? 1 : 0,
                            definition.is_combination() ? 1 : 0);
 }
 
@@ -70,7 +70,7 @@ std::optional<ModelDefinition> read_atomic_model(const ProfileEntry& entry) {
 std::optional<ModelDefinition> decode_combination(const ProfileEntry& entry) {
     for (const ModelKind kind :
          {ModelKind::static_weights, ModelKind::result_based, ModelKind::evaluation_based}) {
-        for (const DataType type : {DataType::times, DataType::counts}) {
+        for (const DataType type : {DataType::times_between_failures, DataType::failure_counts}) {
             ModelDefinition combination{.name = entry.key, .kind = kind, .data_type = type};
             if (entry.value == kind_code(combination)) {
                 return combination;

@@ -43,11 +43,11 @@ void release_if_unused(ModelTables& tables, const ModelDefinition& definition) {
 } // namespace
 
 RunLists& ModelTables::run_lists(workspace::DataType type) {
-    return type == workspace::DataType::times ? for_times : for_counts;
+    return type == workspace::DataType::times_between_failures ? for_times : for_counts;
 }
 
 const RunLists& ModelTables::run_lists(workspace::DataType type) const {
-    return type == workspace::DataType::times ? for_times : for_counts;
+    return type == workspace::DataType::times_between_failures ? for_times : for_counts;
 }
 
 const ModelTableEntry* find_model_in_run_list(const ModelTables& tables, std::string_view name) {

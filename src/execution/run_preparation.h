@@ -10,7 +10,7 @@ struct Restrictions {
     bool least_squares = false;     ///< rules out evaluation-based weights
 };
 
-Restrictions find_restrictions(const workspace::FailureDataWorkspace& data,
+Restrictions find_restrictions(const workspace::FailureData& data,
                                const workspace::WorkspaceState& state);
 
 /// Takes off "Models to Run" whatever is ruled out, or contains something that is.
@@ -21,7 +21,7 @@ std::vector<std::string> available_models(const ModelTables& tables, workspace::
                                           Restrictions restrictions);
 
 /// Whether Generalized Poisson can estimate alpha: by maximum likelihood, from unequal intervals.
-bool can_estimate_alpha(const workspace::FailureDataWorkspace& data,
+bool can_estimate_alpha(const workspace::FailureData& data,
                         const workspace::WorkspaceState& state);
 
 /// Whether the range holds this starting interval of Schneidewind's model.
@@ -30,7 +30,7 @@ bool is_valid_starting_interval(const workspace::WorkspaceState& state, int star
 /// The models on the run list whose options have not been given yet or no longer suit, in the
 /// order Generalized Poisson, Littlewood-Verrall, Schneidewind. From now on they count as given.
 std::vector<ModelIndex> take_models_needing_options(ModelTables& tables,
-                                                    const workspace::FailureDataWorkspace& data,
+                                                    const workspace::FailureData& data,
                                                     const workspace::WorkspaceState& state);
 
 } // namespace execution

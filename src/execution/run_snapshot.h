@@ -8,7 +8,7 @@
 #pragma once
 
 #include "workspace/failure_data.h"
-#include "workspace/settings.h"
+#include "workspace/state.h"
 
 #include <vector>
 
@@ -44,6 +44,9 @@ struct RunSnapshot {
     /// The points that have an observation: the range, and predictions where the data go on.
     std::size_t observed_points() const;
 
+    /// Those at the start of the range that Schneidewind's model ignores.
+    std::size_t ignored_intervals() const;
+
     bool operator==(const RunSnapshot&) const = default;
 };
 
@@ -69,5 +72,12 @@ struct ModelledData {
     /// Their running sums: the time from the start of the range to the end of each point.
     std::vector<double> elapsed_times() const;
 };
+
+/// Whether the range lies within the data and has a step, as it cannot with one observation.
+bool is_valid_range(const workspace::FailureData& data, const workspace::ModelRange& range);
+
+/// The state's range must be valid.
+ModelledData copy_modelled_data(const workspace::FailureData& data,
+                                const workspace::WorkspaceState& state);
 
 } // namespace execution

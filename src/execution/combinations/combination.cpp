@@ -87,7 +87,7 @@ int parameter_count(const std::vector<std::string>& components, const RunSnapsho
     for (const std::string& name : components) {
         const std::optional<ModelIndex> model = find_atomic_model(name);
         const bool estimates_alpha = model == ModelIndex::generalized_poisson &&
-                                     snapshot.options.GP_WEIGHTING == GP_ESTIMATED;
+                                     snapshot.options.weighting == workspace::PoissonWeighting::alpha_estimated;
         count += (model ? 3 : 0) + (estimates_alpha ? 1 : 0);
     }
     return count;

@@ -37,7 +37,7 @@ FinalFit predict_brooks_motley(const models::BmParameters& parameters, const mod
 }
 
 Step run_brooks_motley(models::BmVariant variant, const ModelInputs& inputs, std::size_t n) {
-    const models::BmData data{inputs.values, inputs.lengths, inputs.fractions, inputs.seen_before};
+    const models::BmData data{inputs.values, inputs.lengths, inputs.fractions, inputs.prior_failures.seen};
     const models::BmData fitted = data.first(n);
     const double perfect_repair = 1;
     const auto estimate = models::bm_estimate(
