@@ -20,7 +20,8 @@ std::string_view model_name(ModelIndex model) {
 }
 
 workspace::DataType model_data_type(ModelIndex model) {
-    return model <= ModelIndex::nhpp_tbe ? workspace::DataType::times_between_failures : workspace::DataType::failure_counts;
+    return model <= ModelIndex::nhpp_tbe ? workspace::DataType::times_between_failures
+                                         : workspace::DataType::failure_counts;
 }
 
 std::optional<ModelIndex> find_atomic_model(std::string_view name) {

@@ -90,7 +90,8 @@ CurveValues brooks_motley(bool binomial, double q, const Point& at) {
     const double log_survival = log_escape * at.interval;
     return {.intensity = at.prediction / at.duration,
             .failures = at.failures_before + at.prediction,
-            .reliability = std::exp(exposed * (binomial ? log_survival : std::expm1(log_survival)))};
+            .reliability =
+                std::exp(exposed * (binomial ? log_survival : std::expm1(log_survival)))};
 }
 
 CurveValues generalized_poisson(const ModelParameterTriple& fit, bool schick_wolverton,
@@ -98,7 +99,8 @@ CurveValues generalized_poisson(const ModelParameterTriple& fit, bool schick_wol
     const auto [phi, total, alpha] = fit;
     const double weight =
         schick_wolverton ? at.duration * at.duration / 2 : std::pow(at.duration, alpha);
-    const double found = at.index == 0 ? at.prediction : phi * (total - at.failures_before) * weight;
+    const double found =
+        at.index == 0 ? at.prediction : phi * (total - at.failures_before) * weight;
     const double intensity = at.prediction / at.duration;
     return {.intensity = intensity,
             .failures = at.failures_before + found,
@@ -151,7 +153,8 @@ CurveValues curve_values(ModelIndex model, const ModelParameterTriple& fit,
     case ModelIndex::brooks_motley_pois:
         return brooks_motley(model == ModelIndex::brooks_motley_bin, fit[1], at);
     case ModelIndex::generalized_poisson:
-        return generalized_poisson(fit, options.weighting == workspace::PoissonWeighting::schick_wolverton, at);
+        return generalized_poisson(
+            fit, options.weighting == workspace::PoissonWeighting::schick_wolverton, at);
     case ModelIndex::schneidewind:
         return schneidewind(fit[0], fit[1], modelled, at);
     case ModelIndex::yamada_s_shaped:

@@ -13,8 +13,8 @@ using enum DefinitionProblem;
 
 /// A combination's name becomes a section, and a key in the sections of those that use it.
 constexpr std::array<std::string_view, 9> reserved_names{
-    "models",     "applications", "HelpDir",    "TimeUnitConversions", "PlotScaleFactor",
-    "Modelcount", "WindowType",   "WindowSize", "Weights",
+    "models",     "applications", "HelpDir", "TimeUnitConversions", "PlotScaleFactor", "Modelcount",
+    "WindowType", "WindowSize",   "Weights",
 };
 
 bool is_storable(const std::string& name) {

@@ -163,7 +163,8 @@ LoadedModels load_model_tables(const platform::Profile& profile) {
 }
 
 std::string default_combination_name(const Definitions& definitions, ModelKind kind) {
-    return name_prefixes.at(static_cast<std::size_t>(kind)) + std::to_string(definitions.size() + 1);
+    return name_prefixes.at(static_cast<std::size_t>(kind)) +
+           std::to_string(definitions.size() + 1);
 }
 
 std::error_code save_combination(ModelTables& tables, platform::Profile& profile,

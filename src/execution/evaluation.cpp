@@ -29,7 +29,8 @@ void store_evaluation_results(ApplicabilityOption pass, const models::Forecasts&
 
     switch (pass) {
     case ApplicabilityOption::accuracy:
-        store_each(records, &EvaluationRecord::running_likelihood, models::running_sums(run.values));
+        store_each(records, &EvaluationRecord::running_likelihood,
+                   models::running_sums(run.values));
         status.final_likelihood = statistic;
         break;
     case ApplicabilityOption::bias:

@@ -68,7 +68,8 @@ void run_atomic_models(Run& run, std::vector<ModelTableEntry>& entries) {
             run_model(run, model, entry);
         }
         if (entry.done) {
-            const ModelDefinition& definition = *find_definition(run.tables.definitions, entry.name);
+            const ModelDefinition& definition =
+                *find_definition(run.tables.definitions, entry.name);
             add_result_set(run.results, entry,
                            {entry.name, model, definition.column_flags, entry.blocks});
         }

@@ -82,7 +82,8 @@ std::vector<ModelIndex> take_models_needing_options(ModelTables& tables,
     for (const ModelIndex model : {ModelIndex::generalized_poisson, ModelIndex::littlewood_verrall,
                                    ModelIndex::schneidewind}) {
         ModelTableEntry* entry = find_model_in_run_list(tables, model_name(model));
-        const bool forced = model == ModelIndex::schneidewind && combination_uses_schneidewind(tables);
+        const bool forced =
+            model == ModelIndex::schneidewind && combination_uses_schneidewind(tables);
         if (entry == nullptr || model_data_type(model) != data.type || forced) {
             continue;
         }

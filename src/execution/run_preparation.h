@@ -21,8 +21,7 @@ std::vector<std::string> available_models(const ModelTables& tables, workspace::
                                           Restrictions restrictions);
 
 /// Whether Generalized Poisson can estimate alpha: by maximum likelihood, from unequal intervals.
-bool can_estimate_alpha(const workspace::FailureData& data,
-                        const workspace::WorkspaceState& state);
+bool can_estimate_alpha(const workspace::FailureData& data, const workspace::WorkspaceState& state);
 
 /// Whether the range holds this starting interval of Schneidewind's model.
 bool is_valid_starting_interval(const workspace::WorkspaceState& state, int start);

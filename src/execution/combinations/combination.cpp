@@ -14,7 +14,8 @@ using models::ResultFlag;
 Components find_components(const ModelDefinition& combination, const FinishedResults& results) {
     Components components;
     for (std::size_t i = 0; i < combination.components.size(); ++i) {
-        const int weight = combination.kind == ModelKind::static_weights ? combination.weights[i] : 1;
+        const int weight =
+            combination.kind == ModelKind::static_weights ? combination.weights[i] : 1;
         components.push_back(
             {.set = results.find(combination.components[i]), .weight = static_cast<float>(weight)});
     }
@@ -86,8 +87,9 @@ int parameter_count(const std::vector<std::string>& components, const RunSnapsho
     int count = 0;
     for (const std::string& name : components) {
         const std::optional<ModelIndex> model = find_atomic_model(name);
-        const bool estimates_alpha = model == ModelIndex::generalized_poisson &&
-                                     snapshot.options.weighting == workspace::PoissonWeighting::alpha_estimated;
+        const bool estimates_alpha =
+            model == ModelIndex::generalized_poisson &&
+            snapshot.options.weighting == workspace::PoissonWeighting::alpha_estimated;
         count += (model ? 3 : 0) + (estimates_alpha ? 1 : 0);
     }
     return count;
@@ -107,9 +109,9 @@ void combination_goodness_of_fit(const std::vector<std::string>& all_components,
         expected.push_back(range[i].prediction);
     }
     const int parameters = parameter_count(all_components, modelled.snapshot) - 1;
-    store_chi_square_fit(blocks.status, models::chi_square_statistic(
-                                            observed, expected, parameters,
-                                            models::standard_cell_frequency));
+    store_chi_square_fit(blocks.status,
+                         models::chi_square_statistic(observed, expected, parameters,
+                                                      models::standard_cell_frequency));
 }
 
 /// The summed relative changes of the expected time from step to step.

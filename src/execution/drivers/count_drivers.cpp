@@ -37,7 +37,8 @@ FinalFit predict_brooks_motley(const models::BmParameters& parameters, const mod
 }
 
 Step run_brooks_motley(models::BmVariant variant, const ModelInputs& inputs, std::size_t n) {
-    const models::BmData data{inputs.values, inputs.lengths, inputs.fractions, inputs.prior_failures.seen};
+    const models::BmData data{inputs.values, inputs.lengths, inputs.fractions,
+                              inputs.prior_failures.seen};
     const models::BmData fitted = data.first(n);
     const double perfect_repair = 1;
     const auto estimate = models::bm_estimate(
@@ -46,9 +47,11 @@ Step run_brooks_motley(models::BmVariant variant, const ModelInputs& inputs, std
     return {
         .flag = estimate.flag,
         .estimates = {parameters.total_faults, parameters.q, parameters.alpha},
-        .most_likely = without_bounds(models::bm_predict_period(
-            parameters, fitted.lengths.back(), fitted.fractions.back(), fitted.prior_faults.back())),
-        .predict = [=, &inputs] { return predict_brooks_motley(estimate.parameters, data, inputs); },
+        .most_likely = without_bounds(models::bm_predict_period(parameters, fitted.lengths.back(),
+                                                                fitted.fractions.back(),
+                                                                fitted.prior_faults.back())),
+        .predict = [=,
+                    &inputs] { return predict_brooks_motley(estimate.parameters, data, inputs); },
         .forecast = [=] { return models::bm_forecast(variant, estimate, data, n); },
     };
 }

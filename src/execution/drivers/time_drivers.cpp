@@ -38,7 +38,8 @@ FinalFit predict_geometric(const models::GeoEstimate& estimate, const ModelInput
         hazard *= clamp_to_float(estimate.k.value);
     }
     add_predictions(fit, inputs, [&](std::size_t i) {
-        return mean_time_at(clamp_to_float(estimate.hazard.value * std::pow(estimate.k.value, i - 1)));
+        return mean_time_at(
+            clamp_to_float(estimate.hazard.value * std::pow(estimate.k.value, i - 1)));
     });
     return fit;
 }
