@@ -9,6 +9,10 @@
 
 namespace platform {
 
+namespace qt {
+class Toolkit;
+}
+
 // One must exist while windows, dialogs or fonts are in use.
 class Application {
 public:
@@ -17,8 +21,7 @@ public:
     ~Application();
 
 private:
-    struct Toolkit;
-    std::unique_ptr<Toolkit> toolkit_;
+    std::unique_ptr<qt::Toolkit> toolkit_;
 };
 
 // Delivers events until quit() is called.

@@ -25,6 +25,7 @@ struct ListOptions {
     int rows = 8;
     int width = 24; // in characters
     bool fixed_pitch = false;
+    bool takes_enter = false; // Enter on a row is a double click, not OK
 };
 
 enum class ButtonRole { plain, ok, cancel, help };

@@ -4,7 +4,8 @@ namespace resources {
 namespace {
 
 Control directories() {
-    return labelled("&Directories", list_box(file_dialog::directories, {.rows = 12}));
+    return labelled("&Directories", list_box(file_dialog::directories,
+                                             {.sorted = true, .rows = 12, .takes_enter = true}));
 }
 
 Control file_dialog_body(Control lists, std::vector<Control> extras, std::string action) {
@@ -22,7 +23,8 @@ Control file_dialog_body(Control lists, std::vector<Control> extras, std::string
 
 DialogResource open_dialog(std::string caption, std::string help_file, int help_context,
                            std::vector<Control> extras = {}) {
-    const Control files = labelled("&Files", list_box(file_dialog::files, {.rows = 12}));
+    const Control files =
+        labelled("&Files", list_box(file_dialog::files, {.sorted = true, .rows = 12}));
     return {.caption = std::move(caption),
             .help_file = std::move(help_file),
             .help_context = help_context,

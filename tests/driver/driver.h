@@ -45,6 +45,7 @@ public:
 
     // For reading the controls: dialog->text(id), ->items(id), ->enabled(id), ->checked(id).
     const platform::Dialog* operator->() const;
+    platform::Rect frame() const;
     int focused() const;
     platform::Colour colour(int sample) const;
 

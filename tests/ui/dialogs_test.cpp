@@ -1,0 +1,193 @@
+#include "ui/dialogs.h"
+
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "platform/application.h"
+
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using ui::Event;
+
+enum { count = 101, length, apply, fixed, sliding, other, names };
+
+const DialogResource sample{
+    .caption = "Sample",
+    .help_file = "PLOT",
+    .help_context = 31000,
+    .body = column({form({{"&Count", edit(count, {.keys = Keys::digits, .required = true})},
+                          {"&Length", edit(length, {.keys = Keys::real})}}),
+                    button(apply, "&Apply"),
+                    group("Window", {radio(fixed, "Fixed"), radio(sliding, "Sliding")}),
+                    radio(other, "Other"), list_box(names, {.sorted = true}), ok_cancel_help()})};
+
+struct Dialogs : testing::Test {
+    // The count must be at most 9.
+    void procedure(ui::Dialog& dialog, const DialogEvent& event) {
+        if (event.kind == Event::opened) {
+            dialog.set_items(names, {"b", "C", "A"});
+            dialog.select(names, 0);
+            ui::set_radio_group(dialog, {fixed, sliding, 0}, sliding);
+        } else if (event.kind == Event::check && event.control == count) {
+            if (ui::integer_field(dialog, count).value_or(10) > 9) {
+                ui::refuse_field(dialog, count, {"Too many"});
+            }
+        } else if (event.kind == Event::clicked) {
+            clicked.push_back(event.control);
+        } else if (event.kind == Event::changed && event.control == names) {
+            selected.push_back(dialog.text(names));
+        } else if (event.kind == Event::accept) {
+            stored = ui::integer_field(dialog, count);
+        }
+    }
+
+    bool run(const driver::DialogStep& step, const DialogResource& resource = sample) {
+        desktop.expect_dialog("Sample", step);
+        return ui::run_dialog(resource, std::bind_front(&Dialogs::procedure, this));
+    }
+
+    driver::Desktop desktop;
+    std::vector<int> clicked;
+    std::vector<std::string> selected;
+    std::optional<int> stored;
+};
+
+TEST_F(Dialogs, EnterMakesEveryCheckBeforeAccepting) {
+    EXPECT_TRUE(run([&](driver::Dialog& dialog) {
+        desktop.expect_message("A required field has not been completed");
+        dialog.press("Return");
+        EXPECT_EQ(desktop.beeps(), 1);
+
+        dialog.type(count, "12");
+        desktop.expect_message("Too many");
+        dialog.press("Return");
+        EXPECT_EQ(stored, std::nullopt);
+
+        dialog.type(count, "7");
+        dialog.press("Return");
+    }));
+    EXPECT_EQ(stored, 7);
+}
+
+TEST_F(Dialogs, LeavingABadFieldIsRefusedOnceAndDropsTheClick) {
+    run([&](driver::Dialog& dialog) {
+        dialog.type(count, "12");
+        desktop.expect_message("Too many");
+        dialog.press("Tab");
+        EXPECT_EQ(dialog.focused(), count);
+        EXPECT_EQ(dialog->text(count), "");
+
+        desktop.expect_message("Too many");
+        dialog.click(apply);
+        desktop.expect_message("Too many");
+        dialog.press("Alt+A");
+        EXPECT_THAT(clicked, ElementsAre());
+
+        dialog.type(count, "3");
+        dialog.press("Alt+A");
+        EXPECT_THAT(clicked, ElementsAre(apply));
+        dialog.cancel();
+    });
+}
+
+TEST_F(Dialogs, ABadFieldBlocksNeitherHelpNorAnyWayToCancel) {
+    const std::vector<driver::DialogStep> ways{&driver::Dialog::cancel, &driver::Dialog::close,
+                                               [](driver::Dialog& dialog) { dialog.press("Esc"); }};
+    for (const driver::DialogStep& leave : ways) {
+        EXPECT_FALSE(run([&](driver::Dialog& dialog) {
+            dialog.type(count, "12");
+            dialog.help();
+            EXPECT_EQ(desktop.help_shown(), "PLOT/31000");
+            dialog.type(count, "13");
+            leave(dialog);
+        }));
+    }
+}
+
+TEST_F(Dialogs, OneThatIsNotClosableEndsOnlyByOk) {
+    DialogResource insistent = sample;
+    insistent.closable = false;
+    const auto step = [&](driver::Dialog& dialog) {
+        dialog.press("Esc");
+        dialog.close();
+        dialog.press("F1");
+        EXPECT_EQ(desktop.help_shown(), "PLOT/31000");
+        dialog.type(count, "1");
+        dialog.ok();
+    };
+    EXPECT_TRUE(run(step, insistent));
+}
+
+TEST_F(Dialogs, FieldsDropOtherKeysWithABeep) {
+    run([&](driver::Dialog& dialog) {
+        dialog.type(count, "-4.x");
+        EXPECT_EQ(dialog->text(count), "4");
+        dialog.type(length, "1.5e-3.-E,");
+        EXPECT_EQ(dialog->text(length), "1.5e-3E");
+        EXPECT_EQ(desktop.beeps(), 6);
+
+        dialog.type(length, ".5"); // over a text that has a point
+        EXPECT_EQ(dialog->text(length), ".5");
+        dialog.cancel();
+    });
+    EXPECT_TRUE(ui::ALPHAEDITPROC('q', ""));
+    EXPECT_FALSE(ui::ALPHAEDITPROC('_', ""));
+}
+
+TEST_F(Dialogs, TheKeyboardReachesEveryControlAndOnlyTheUserCausesEvents) {
+    run([&](driver::Dialog& dialog) {
+        EXPECT_THAT(dialog->items(names), ElementsAre("A", "b", "C"));
+        dialog.type(count, "1");
+        std::vector<int> visited;
+        for (int tabs = 0; tabs < 8; ++tabs) {
+            dialog.press("Tab");
+            visited.push_back(dialog.focused());
+        }
+        EXPECT_THAT(visited,
+                    ElementsAre(length, apply, sliding, other, names, ok_id, cancel_id, help_id));
+
+        dialog.click(other);
+        dialog.click(sliding);
+        dialog.press("Up");
+        EXPECT_TRUE(dialog->checked(fixed) && dialog->checked(other));
+        EXPECT_FALSE(dialog->checked(sliding));
+        dialog.select(names, "b");
+        dialog.press("Down");
+        dialog.cancel();
+    });
+    EXPECT_THAT(clicked, ElementsAre(other, sliding, fixed));
+    EXPECT_THAT(selected, ElementsAre("b", "C"));
+}
+
+TEST_F(Dialogs, CentreOverTheMainWindowButStayOnTheScreen) {
+    const auto place_over = [&](const Rect& main_frame) {
+        const Window main({.name = "TRELK", .is_main = true}, main_frame, [](auto&, auto&) {}, {});
+        Rect place;
+        run([&](driver::Dialog& dialog) {
+            place = dialog.frame();
+            dialog.cancel();
+        });
+        return place;
+    };
+    const Rect centred = place_over({200, 100, 1000, 900});
+    EXPECT_NEAR(centred.left + centred.width() / 2, 600, 1);
+    EXPECT_NEAR(centred.top + centred.height() / 2, 500, 15); // the menu bar is not client area
+
+    const Rect cornered = place_over({5, 5, 105, 105});
+    EXPECT_EQ(cornered.left, 0);
+    EXPECT_EQ(cornered.top, 0);
+}
+
+TEST_F(Dialogs, AModelessOneIsStoppedFromThePump) {
+    const auto progress = ui::open_dialog(sample, Modality::modeless);
+    pump_messages();
+    EXPECT_TRUE(progress->is_open());
+
+    post([&] { desktop.dialog("Sample")->cancel(); });
+    pump_messages();
+    EXPECT_FALSE(progress->is_open());
+}
+
+} // namespace
