@@ -27,6 +27,11 @@ struct Forecast {
 
 using Forecasts = std::vector<Forecast>;
 
+/// Has `judge` weigh the observation after the first `fitted`, provided that the fit succeeded and
+/// that there is a valid one. A judgement that is undefined fails as `not_appropriate`.
+Forecast judge_next(ResultFlag fit, Series observations, std::size_t fitted,
+                    const std::function<Forecast(double next)>& judge);
+
 /// The lengths of the first and last prefix. The data must hold `end` + 1 observations.
 struct PrefixRange {
     std::size_t start = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace models {
@@ -14,6 +15,14 @@ using Matrix = std::array<Vector, most_parameters>; ///< [row][column]
 
 inline double dot(const Vector& a, const Vector& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+inline double norm(const Vector& vector) {
+    return std::sqrt(dot(vector, vector));
+}
+
+inline bool is_finite(const Vector& vector) {
+    return std::isfinite(vector[0]) && std::isfinite(vector[1]) && std::isfinite(vector[2]);
 }
 
 inline Vector difference(const Vector& a, const Vector& b) {

@@ -1,0 +1,201 @@
+#include "models/counts/brooks_motley.h"
+
+#include "models/numerics/eigenvalues.h"
+#include "models/numerics/special_functions.h"
+#include "models/numerics/trust_region.h"
+
+#include <algorithm>
+
+namespace models {
+namespace {
+
+constexpr std::size_t parameter_count = 2;
+
+bool is_valid(const BmData& data) {
+    const std::size_t periods = data.counts.size();
+    const auto is_count = [](double count) { return std::isfinite(count) && count >= 0; };
+    return can_be_fitted(data.counts) && data.lengths.size() == periods &&
+           data.fractions.size() == periods && data.prior_faults.size() == periods &&
+           all_positive(data.lengths) && all_positive(data.fractions) &&
+           std::ranges::all_of(data.prior_faults, is_count);
+}
+
+/// The smallest N that leaves every period the faults that it found.
+double least_total(const BmData& data) {
+    double least = 0;
+    for (std::size_t i = 0; i < data.counts.size(); ++i)
+        least = std::max(least, (data.prior_faults[i] + data.counts[i]) / data.fractions[i]);
+    return least;
+}
+
+/// ln of the probability that a fault survives a period, as a function of q.
+Curve log_survival(double q, double length) {
+    const double slope = -length / (1 - q);
+    return {length * std::log1p(-q), slope, slope / (1 - q)};
+}
+
+/// The probability that it is found.
+Curve detection(double q, double length) {
+    const Curve log = log_survival(q, length);
+    const double survival = std::exp(log.value);
+    return {-std::expm1(log.value), -survival * log.slope,
+            -survival * (log.curvature + log.slope * log.slope)};
+}
+
+Curve logarithm(const Curve& curve) {
+    const double slope = curve.slope / curve.value;
+    return {std::log(curve.value), slope, curve.curvature / curve.value - slope * slope};
+}
+
+Curve scaled(const Curve& curve, double factor) {
+    return {factor * curve.value, factor * curve.slope, factor * curve.curvature};
+}
+
+/// With R faults exposed and F found, a period adds to the log-likelihood
+///
+///     binomial:  ln(R (R - 1) ... (R - F + 1))  +  F ln p  +  (R - F) ln(1 - p)
+///     Poisson:   F ln R                         +  F ln p  +  R (-p)
+///
+/// which either way is choices(R) + found(q) + trials x per_trial(q).
+struct PeriodTerms {
+    Curve choices;
+    Curve found;
+    double trials = 0;
+    Curve per_trial;
+};
+
+PeriodTerms period_terms(BmVariant variant, double exposed, double count, double q, double length) {
+    const Curve p = detection(q, length);
+    const Curve found = scaled(logarithm(p), count);
+    if (variant == BmVariant::binomial)
+        return {log_falling_factorial(exposed, count), found, exposed - count,
+                log_survival(q, length)};
+    return {scaled(logarithm({exposed, 1, 0}), count), found, exposed, scaled(p, -1)};
+}
+
+Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+    Expansion sums;
+    for (std::size_t i = 0; i < data.counts.size(); ++i) {
+        const double fraction = data.fractions[i];
+        const double exposed =
+            fraction * parameters.total_faults - parameters.alpha * data.prior_faults[i];
+        const auto [choices, found, trials, per_trial] =
+            period_terms(variant, exposed, data.counts[i], parameters.q, data.lengths[i]);
+
+        sums.value -= choices.value + found.value + trials * per_trial.value;
+        sums.gradient[0] -= fraction * (choices.slope + per_trial.value);
+        sums.gradient[1] -= found.slope + trials * per_trial.slope;
+        sums.hessian[0][0] -= fraction * fraction * choices.curvature;
+        sums.hessian[0][1] -= fraction * per_trial.slope;
+        sums.hessian[1][1] -= found.curvature + trials * per_trial.curvature;
+    }
+    sums.hessian[1][0] = sums.hessian[0][1];
+    return sums;
+}
+
+/// -ln of the probability of finding `count` of the `exposed` faults.
+double binomial_surprise(double exposed, double count, double q, double length) {
+    const double log_choices =
+        log_factorial(exposed) - log_factorial(count) - log_factorial(exposed - count);
+    const double found = count == 0 ? 0 : count * std::log(detection(q, length).value);
+    return -(log_choices + found + (exposed - count) * log_survival(q, length).value);
+}
+
+} // namespace
+
+BmData BmData::first(std::size_t periods) const {
+    return {counts.first(periods), lengths.first(periods), fractions.first(periods),
+            prior_faults.first(periods)};
+}
+
+BmParameters bm_start_values(const BmData& data, double alpha) {
+    if (!is_valid(data))
+        return {.alpha = alpha};
+    const double found = data.prior_faults.back() + data.counts.back();
+    double shares = 0;
+    for (std::size_t i = 0; i < data.counts.size(); ++i)
+        if (data.counts[i] > 0)
+            shares += data.counts[i] / (found * data.fractions[i] * data.lengths[i]);
+    return {.total_faults = least_total(data) + 1,
+            .q = shares / static_cast<double>(data.counts.size()),
+            .alpha = alpha};
+}
+
+BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
+                       int max_iterations) {
+    if (!is_valid(data))
+        return {.flag = ResultFlag::not_appropriate};
+    const Box bounds{.lower = {least_total(data) + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
+    if (bounds.lower[0] > bounds.upper[0])
+        return {.flag = ResultFlag::not_appropriate};
+
+    const auto parameters = [&](const Vector& point) {
+        return BmParameters{point[0], point[1], start.alpha};
+    };
+    const TrustRegionProblem problem{
+        .objective = [&](const Vector& x) { return likelihood(variant, data, parameters(x)); },
+        .size = parameter_count,
+        .bounds = bounds,
+        .max_iterations = max_iterations,
+        .step_tolerance = 1e-4F,
+        .gradient_tolerance = 1e-4F};
+    const auto minimum = trust_region_minimum(problem, {start.total_faults, start.q});
+
+    BmEstimate estimate{minimum.flag, parameters(minimum.point), minimum.iterations};
+    if (estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back())
+        estimate.flag = ResultFlag::too_few_faults;
+    return estimate;
+}
+
+double bm_predict_period(const BmParameters& parameters, double length, double fraction,
+                         double prior_faults) {
+    const double exposed = fraction * parameters.total_faults - parameters.alpha * prior_faults;
+    return exposed * detection(parameters.q, length).value;
+}
+
+std::vector<double> bm_predict_fitted(const BmParameters& parameters, const BmData& data) {
+    std::vector<double> fitted;
+    for (std::size_t i = 0; i < data.lengths.size(); ++i)
+        fitted.push_back(bm_predict_period(parameters, data.lengths[i], data.fractions[i],
+                                           data.prior_faults[i]));
+    return fitted;
+}
+
+Forecast bm_forecast(BmVariant variant, const BmEstimate& estimate, const BmData& data,
+                     std::size_t fitted) {
+    return judge_next(estimate.flag, data.counts, fitted, [&](double count) {
+        const double length = data.lengths[fitted];
+        if (length < 0)
+            return Forecast{.flag = ResultFlag::not_appropriate};
+        // The whole program is exposed, as it stood when the last period of the fit began.
+        const auto [total_faults, q, alpha] = estimate.parameters;
+        const double exposed = total_faults - alpha * data.prior_faults[fitted - 1];
+        if (variant == BmVariant::binomial)
+            return Forecast{.accuracy = binomial_surprise(exposed, count, q, length)};
+        return Forecast{.accuracy = poisson_surprise(exposed * detection(q, length).value, count)};
+    });
+}
+
+Forecasts bm_applicability_run(BmVariant variant, const BmData& data, PrefixRange range,
+                               double alpha, int max_iterations) {
+    return forecast_prefixes(range, data.counts.size(), [&](std::size_t fitted) {
+        const BmData prefix = data.first(fitted);
+        const BmParameters start = bm_start_values(prefix, alpha);
+        return bm_forecast(variant, bm_estimate(variant, prefix, start, max_iterations), data,
+                           fitted);
+    });
+}
+
+double bm_log_likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+    return likelihood(variant, data, parameters).value;
+}
+
+Vector bm_gradient(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+    return likelihood(variant, data, parameters).gradient;
+}
+
+Matrix bm_hessian(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+    return positive_definite(likelihood(variant, data, parameters).hessian, parameter_count);
+}
+
+} // namespace models

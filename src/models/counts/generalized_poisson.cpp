@@ -1,0 +1,293 @@
+#include "models/counts/generalized_poisson.h"
+
+#include "models/numerics/eigenvalues.h"
+#include "models/numerics/root_search.h"
+#include "models/numerics/special_functions.h"
+
+#include <algorithm>
+
+namespace models {
+namespace {
+
+constexpr std::size_t parameter_count = 2;
+constexpr double most = 1e10;
+
+/// Unless some fault was corrected along the way, the data cannot tell N from phi.
+bool is_valid(const GpnData& data) {
+    const std::size_t periods = data.counts.size();
+    return data.lengths.size() == periods && data.corrected.size() == periods &&
+           can_be_fitted(data.counts) && can_be_fitted(data.lengths) &&
+           can_be_fitted(data.corrected) && std::ranges::is_sorted(data.corrected) &&
+           data.corrected.front() < data.corrected.back();
+}
+
+double least_total(const GpnData& data) {
+    return data.corrected.back() + 0.001F;
+}
+
+std::vector<double> weights_of(const GpnEstimate& estimate, const GpnData& data) {
+    std::vector<double> weights;
+    for (const double length : data.lengths)
+        weights.push_back(gpn_weight(estimate, length));
+    return weights;
+}
+
+/// Sums over the periods of the count f, the weight w and the faults remaining d.
+struct Sums {
+    double f = 0;
+    double w = 0;
+    double w_d = 0;
+    double w_per_d = 0;
+    double f_per_d = 0;
+    double f_w = 0;
+    double f_w_d = 0;
+    double w2_d = 0;
+    double w2_d2 = 0;
+};
+
+Sums sums_at(double total_faults, const GpnData& data, Series weights) {
+    Sums sums;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const double f = data.counts[i];
+        const double w = weights[i];
+        const double d = total_faults - data.corrected[i];
+        sums.f += f;
+        sums.w += w;
+        sums.w_d += w * d;
+        sums.w_per_d += w / d;
+        sums.f_per_d += f / d;
+        sums.f_w += f * w;
+        sums.f_w_d += f * w * d;
+        sums.w2_d += w * w * d;
+        sums.w2_d2 += w * w * d * d;
+    }
+    return sums;
+}
+
+/// The inverse of Fisher's information on phi and N.
+struct Covariance {
+    double phi = 0;
+    double total = 0;
+    double mixed = 0;
+};
+
+Covariance covariance(const Sums& sums, double phi) {
+    const double determinant = sums.f * sums.w_per_d / phi - sums.w * sums.w;
+    return {.phi = phi * sums.w_per_d / determinant,
+            .total = sums.f / (phi * determinant),
+            .mixed = -sums.w / determinant};
+}
+
+/// With phi = F / Z at its best, where F = sum f and Z = sum d w,
+/// -ln L = F + F ln(Z / F) - sum f ln(d w).
+///
+/// The unit of length cancels in this, so the first length is taken as the unit. Equal lengths say
+/// nothing about alpha; its derivatives are then exactly 0, not rounding noise for it to follow.
+Expansion likelihood(const GpnData& data, const Vector& parameters) {
+    const double total_faults = parameters[0];
+    const double alpha = parameters[1];
+    Expansion z;
+    Expansion result;
+    for (std::size_t i = 0; i < data.counts.size(); ++i) {
+        const double f = data.counts[i];
+        const double d = total_faults - data.corrected[i];
+        const double log_length = std::log(data.lengths[i] / data.lengths[0]);
+        const double w = std::exp(alpha * log_length);
+        z.value += d * w;
+        z.gradient[0] += w;
+        z.gradient[1] += d * w * log_length;
+        z.hessian[0][1] += w * log_length;
+        z.hessian[1][1] += d * w * log_length * log_length;
+
+        result.value -= f * (std::log(d) + alpha * log_length);
+        result.gradient[0] -= f / d;
+        result.gradient[1] -= f * log_length;
+        result.hessian[0][0] += f / (d * d);
+    }
+    z.hessian[1][0] = z.hessian[0][1];
+
+    const double failures = sum(data.counts);
+    const double phi = failures / z.value;
+    result.value += failures * (1 - std::log(phi));
+    for (std::size_t i = 0; i < parameter_count; ++i) {
+        result.gradient[i] += phi * z.gradient[i];
+        for (std::size_t j = 0; j < parameter_count; ++j)
+            result.hessian[i][j] +=
+                phi * (z.hessian[i][j] - z.gradient[i] * z.gradient[j] / z.value);
+    }
+    return result;
+}
+
+/// Keeps every weight between e^-10 and e^10.
+double greatest_alpha(Series lengths) {
+    double greatest = most;
+    for (const double length : lengths)
+        if (length != 1)
+            greatest = std::min(greatest, std::abs(10 / std::log(length)));
+    return greatest;
+}
+
+GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data) {
+    if (!all_positive(data.lengths) || least_total(data) > most)
+        return {.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
+    const Box bounds{.lower = {least_total(data), 0},
+                     .upper = {most, greatest_alpha(data.lengths)}};
+    const auto minimum = gpn_trust_region_fit(data, bounds, {options.start_total, options.alpha},
+                                              options.max_iterations);
+    return {.flag = minimum.flag,
+            .weighting = options.weighting,
+            .total_faults = {minimum.point[0]},
+            .alpha = minimum.point[1],
+            .iterations = minimum.iterations};
+}
+
+GpnEstimate find_total(const GpnOptions& options, const GpnData& data) {
+    GpnEstimate estimate{
+        .weighting = options.weighting,
+        .alpha = options.weighting == GpnWeighting::schick_wolverton ? 2 : options.alpha};
+    const std::vector<double> weights = weights_of(estimate, data);
+    const Brackets brackets = widening(least_total(data), 2 * least_total(data), 2);
+    const auto root = find_root(
+        [&](double total) { return gpn_estimate_aux(total, options.method, data, weights); },
+        brackets);
+    if (!root)
+        return {.flag = ResultFlag::not_appropriate,
+                .weighting = options.weighting,
+                .iterations = static_cast<int>(brackets.trials.size())};
+    estimate.total_faults.value = root->x;
+    estimate.iterations = root->trials;
+    return estimate;
+}
+
+/// Adds what follows from N and alpha.
+void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData& data) {
+    const double total = estimate.total_faults.value;
+    const double corrected = data.corrected.back();
+    const Sums sums = sums_at(total, data, weights_of(estimate, data));
+    estimate.phi.value = sums.f / sums.w_d;
+    estimate.remaining_faults.value = total - corrected;
+    if (estimate.weighting == GpnWeighting::estimated_alpha)
+        return;
+    if (method == ModelEstimationMethod::least_squares) {
+        estimate.phi.value = sums.f_w / sums.w2_d;
+        return;
+    }
+    const Covariance variances = covariance(sums, estimate.phi.value);
+    estimate.phi = with_bounds(estimate.phi.value, variances.phi);
+    estimate.total_faults = with_bounds(total, variances.total, corrected);
+    estimate.remaining_faults = with_bounds(total - corrected, variances.total);
+}
+
+double remaining_after(const GpnEstimate& estimate, const GpnData& data, double corrected_last) {
+    return estimate.total_faults.value - (data.corrected.back() + corrected_last);
+}
+
+} // namespace
+
+GpnData GpnData::first(std::size_t periods) const {
+    return {counts.first(periods), lengths.first(periods), corrected.first(periods)};
+}
+
+GpnEstimate gpn_estimate(const GpnOptions& options, const GpnData& data) {
+    const GpnEstimate refusal{.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
+    if (!is_valid(data))
+        return refusal;
+    GpnEstimate estimate = options.weighting == GpnWeighting::estimated_alpha
+                               ? find_total_and_alpha(options, data)
+                               : find_total(options, data);
+    if (estimate.flag != ResultFlag::success && estimate.flag != ResultFlag::iteration_limit)
+        return estimate;
+    if (estimate.total_faults.value < sum(data.counts)) {
+        estimate.flag = ResultFlag::too_few_faults;
+        return estimate;
+    }
+    complete(estimate, options.method, data);
+    const bool defined =
+        all_finite({estimate.phi.value, estimate.phi.upper, estimate.total_faults.upper});
+    return defined ? estimate : refusal;
+}
+
+double gpn_weight(const GpnEstimate& estimate, double length) {
+    return estimate.weighting == GpnWeighting::schick_wolverton ? length * length / 2
+                                                                : std::pow(length, estimate.alpha);
+}
+
+double gpn_predict_period(const GpnEstimate& estimate, const GpnData& data, double length,
+                          double corrected_last) {
+    return remaining_after(estimate, data, corrected_last) * estimate.phi.value *
+           gpn_weight(estimate, length);
+}
+
+Bounded gpn_predict_bounded(const GpnEstimate& estimate, const GpnData& data, double length,
+                            double corrected_last) {
+    const double phi = estimate.phi.value;
+    const Sums sums = sums_at(estimate.total_faults.value, data, weights_of(estimate, data));
+    const Covariance variances = covariance(sums, phi);
+
+    // The prediction is w phi d; these are its derivatives by phi and by N.
+    const double weight = gpn_weight(estimate, length);
+    const double by_phi = weight * remaining_after(estimate, data, corrected_last);
+    const double by_total = weight * phi;
+    return with_bounds(by_phi * phi, by_phi * by_phi * variances.phi +
+                                         by_total * by_total * variances.total +
+                                         2 * by_phi * by_total * variances.mixed);
+}
+
+std::vector<double> gpn_predict_fitted(const GpnEstimate& estimate, const GpnData& data) {
+    std::vector<double> fitted = weights_of(estimate, data);
+    for (std::size_t i = 0; i < fitted.size(); ++i)
+        fitted[i] *= estimate.phi.value * (estimate.total_faults.value - data.corrected[i]);
+    return fitted;
+}
+
+Forecast gpn_forecast(const GpnEstimate& estimate, const GpnData& data, std::size_t fitted) {
+    return judge_next(estimate.flag, data.counts, fitted, [&](double count) {
+        const double length = data.lengths[fitted];
+        if (length < 0)
+            return Forecast{.flag = ResultFlag::not_appropriate};
+        // The faults are taken as they stood when the last period of the fit began.
+        const double mean = gpn_predict_period(estimate, data.first(fitted), length, 0);
+        return Forecast{.accuracy = poisson_surprise(mean, count)};
+    });
+}
+
+Forecasts gpn_applicability_run(const GpnData& data, PrefixRange range, double alpha) {
+    const GpnOptions options{.weighting = GpnWeighting::given_alpha, .alpha = alpha};
+    return forecast_prefixes(range, data.counts.size(), [&](std::size_t fitted) {
+        return gpn_forecast(gpn_estimate(options, data.first(fitted)), data, fitted);
+    });
+}
+
+double gpn_estimate_aux(double total_faults, ModelEstimationMethod method, const GpnData& data,
+                        Series weights) {
+    const Sums sums = sums_at(total_faults, data, weights);
+    if (method == ModelEstimationMethod::maximum_likelihood)
+        return sums.w_d * sums.f_per_d - sums.f * sums.w;
+    return sums.f_w_d * sums.w2_d - sums.f_w * sums.w2_d2;
+}
+
+double gpn_log_likelihood(const GpnData& data, const Vector& parameters) {
+    return likelihood(data, parameters).value;
+}
+
+Vector gpn_gradient(const GpnData& data, const Vector& parameters) {
+    return likelihood(data, parameters).gradient;
+}
+
+Matrix gpn_hessian(const GpnData& data, const Vector& parameters) {
+    return positive_definite(likelihood(data, parameters).hessian, parameter_count);
+}
+
+TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds, const Vector& start,
+                                       int max_iterations) {
+    const TrustRegionProblem problem{
+        .objective = [&](const Vector& point) { return likelihood(data, point); },
+        .size = parameter_count,
+        .bounds = bounds,
+        .max_iterations = max_iterations,
+        .step_tolerance = 1e-4F,
+        .gradient_tolerance = 1e-8F};
+    return trust_region_minimum(problem, start);
+}
+
+} // namespace models

@@ -1,0 +1,41 @@
+#include "models/estimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace models {
+
+Bounded with_bounds(double value, double variance, double least, double most) {
+    const double half_width = bound_factor * std::sqrt(variance);
+    return {.value = value,
+            .lower = std::max(value - half_width, least),
+            .upper = std::min(value + half_width, most)};
+}
+
+bool can_be_fitted(Series observations) {
+    const double total = sum(observations);
+    return observations.size() >= 2 && std::isfinite(total) && total > 0 &&
+           std::ranges::none_of(observations, [](double value) { return value < 0; });
+}
+
+bool all_positive(Series values) {
+    return std::ranges::all_of(values,
+                               [](double value) { return std::isfinite(value) && value > 0; });
+}
+
+bool all_finite(std::initializer_list<double> values) {
+    return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
+
+double sum(Series values) {
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+std::vector<double> running_sums(Series values) {
+    std::vector<double> sums(values.size());
+    std::partial_sum(values.begin(), values.end(), sums.begin());
+    return sums;
+}
+
+} // namespace models

@@ -1,0 +1,147 @@
+#include "models/numerics/trust_region.h"
+
+#include "models/numerics/cholesky.h"
+#include "models/numerics/eigenvalues.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace models {
+namespace {
+
+constexpr int most_trials = 11;
+constexpr double sufficient_decrease = 1e-4F;
+/// A change of the objective below this share of it is lost in rounding.
+constexpr double rounding_noise = 1e-12;
+
+/// A point and the objective there, with its Hessian made positive definite.
+struct Iterate {
+    Vector point;
+    double value;
+    Vector gradient;
+    Matrix hessian;
+};
+
+/// Parameter i may move by radius x scale[i].
+struct Region {
+    Vector scale{};
+    double radius = 0;
+};
+
+Iterate evaluate(const TrustRegionProblem& problem, const Vector& point) {
+    const Expansion exact = problem.objective(point);
+    return {point, exact.value, exact.gradient, positive_definite(exact.hessian, problem.size)};
+}
+
+/// The scales are the standard errors at the start, and the radius allows half of Newton's step.
+std::optional<Region> initial_region(const Iterate& start, std::size_t size) {
+    const auto factor = cholesky_factor(start.hessian, size);
+    if (!factor || !std::isfinite(start.value))
+        return std::nullopt;
+
+    const Vector newton = cholesky_solve(*factor, size, start.gradient);
+    Region region;
+    for (std::size_t i = 0; i < size; ++i) {
+        Vector unit{};
+        unit[i] = 1;
+        region.scale[i] = std::sqrt(cholesky_solve(*factor, size, unit)[i]);
+        region.radius = std::max(region.radius, 0.5 * std::abs(newton[i]) / region.scale[i]);
+    }
+    return is_finite(region.scale) ? std::optional(region) : std::nullopt;
+}
+
+Box trial_box(const Box& bounds, const Region& region, const Vector& centre) {
+    Box box;
+    for (std::size_t i = 0; i < most_parameters; ++i) {
+        const double reach = region.radius * region.scale[i];
+        box.lower[i] = std::max(bounds.lower[i], centre[i] - reach);
+        box.upper[i] = std::min(bounds.upper[i], centre[i] + reach);
+    }
+    return box;
+}
+
+/// The radius, or less if some parameter moved but did not go as far as it might.
+double radius_used(const Region& region, const Vector& step) {
+    double used = region.radius;
+    for (std::size_t i = 0; i < most_parameters; ++i)
+        if (step[i] != 0 && std::abs(step[i]) < region.scale[i] * used)
+            used = std::abs(step[i]) / region.scale[i];
+    return used;
+}
+
+/// Where, as a share of a failed step, the parabola with its slope and its rise has its minimum.
+double interpolated_share(double slope, double rise) {
+    const double share = -slope / (2 * (rise - slope));
+    return share > 0.1F ? std::min(share, 0.5) : 0.1F;
+}
+
+/// Shrinks the region until a step within it lowers the objective enough. Without such a step,
+/// the flag that ends the search.
+std::variant<Iterate, ResultFlag> descend(const TrustRegionProblem& problem, const Iterate& from,
+                                          Region& region) {
+    for (int trial = 1; trial <= most_trials; ++trial) {
+        const Box box = trial_box(problem.bounds, region, from.point);
+        const auto point = bounded_step(from.gradient, from.hessian, problem.size, box, from.point);
+        if (!point)
+            break;
+
+        const Iterate next = evaluate(problem, *point);
+        const Vector step = difference(next.point, from.point);
+        const double slope = dot(step, from.gradient);
+        if (std::isfinite(next.value) && next.value <= from.value + sufficient_decrease * slope)
+            return next;
+        if (trial == 1 && std::abs(slope) < rounding_noise * std::abs(from.value))
+            return ResultFlag::success;
+
+        const double used = radius_used(region, step);
+        if (trial == 1 && used < region.radius)
+            region.radius = 0.9F * used;
+        else
+            region.radius *= interpolated_share(slope, next.value - from.value);
+    }
+    return ResultFlag::trust_region_failed;
+}
+
+bool has_converged(const TrustRegionProblem& problem, const Iterate& from, const Iterate& next) {
+    return norm(difference(next.point, from.point)) < problem.step_tolerance ||
+           norm(next.gradient) < problem.gradient_tolerance;
+}
+
+/// The region grows when the quadratic model foretold the objective well, and shrinks when not.
+double radius_factor(const Iterate& from, const Iterate& next) {
+    const Vector step = difference(next.point, from.point);
+    const double foretold =
+        from.value + dot(step, from.gradient) + dot(step, product(from.hessian, step)) / 2;
+    const double error = std::abs(foretold - next.value);
+    if (error <= 0.1F * std::abs(next.value))
+        return 2;
+    return error >= 0.75 * std::abs(next.value) ? 0.5 : 1;
+}
+
+} // namespace
+
+TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const Vector& start) {
+    Iterate current = evaluate(problem, clamp_into(problem.bounds, start));
+    int iterations = 1;
+    const auto stop = [&](ResultFlag flag) {
+        return TrustRegionResult{flag, current.point, current.value, iterations};
+    };
+
+    auto region = initial_region(current, problem.size);
+    if (!region)
+        return stop(ResultFlag::trust_region_failed);
+    while (true) {
+        const auto outcome = descend(problem, current, *region);
+        if (const auto* flag = std::get_if<ResultFlag>(&outcome))
+            return stop(*flag);
+        const auto& next = std::get<Iterate>(outcome);
+        if (++iterations > problem.max_iterations)
+            return stop(ResultFlag::iteration_limit);
+        if (has_converged(problem, current, next))
+            return stop(ResultFlag::success);
+        region->radius *= radius_factor(current, next);
+        current = next;
+    }
+}
+
+} // namespace models

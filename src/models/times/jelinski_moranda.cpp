@@ -1,0 +1,127 @@
+#include "models/times/jelinski_moranda.h"
+
+#include "models/numerics/root_search.h"
+#include "models/times/next_time.h"
+
+namespace models {
+namespace {
+
+struct Parameters {
+    double total_faults = 0;
+    double phi = 0;
+};
+
+/// The search starts above n, so N is never below the failures seen.
+std::optional<Root> find_total(const Equation& equation, Series times) {
+    const double least = static_cast<double>(times.size()) + 0.001F;
+    return find_root(equation, widening(least, 2 * least, 2));
+}
+
+/// Solves sum 1 / (N - i) = n / (N - c), i = 0 .. n - 1, where c is the number of faults already
+/// removed, averaged over the time of the test.
+std::optional<Parameters> maximum_likelihood(Series times) {
+    const int n = static_cast<int>(times.size());
+    const double total_time = sum(times);
+    double mean_removed = 0;
+    for (int i = 0; i < n; ++i)
+        mean_removed += i * (times[i] / total_time);
+
+    const auto equation = [&](double total) {
+        double reciprocals = 0;
+        for (int i = 0; i < n; ++i)
+            reciprocals += 1 / (total - i);
+        return reciprocals - n / (total - mean_removed);
+    };
+    const auto root = find_total(equation, times);
+    if (!root)
+        return std::nullopt;
+    return Parameters{root->x, n / ((root->x - mean_removed) * total_time)};
+}
+
+/// Sums over the times x, with r the reciprocal of the faults that were left during each.
+struct SquareSums {
+    double x_r = 0;
+    double x_r2 = 0;
+    double r2 = 0;
+    double r3 = 0;
+};
+
+SquareSums square_sums(Series times, double total_faults) {
+    SquareSums sums;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double r = 1 / (total_faults - static_cast<double>(i));
+        sums.x_r += times[i] * r;
+        sums.x_r2 += times[i] * r * r;
+        sums.r2 += r * r;
+        sums.r3 += r * r * r;
+    }
+    return sums;
+}
+
+std::optional<Parameters> least_squares(Series times) {
+    const auto equation = [&](double total) {
+        const SquareSums sums = square_sums(times, total);
+        return sums.x_r2 * sums.r2 - sums.x_r * sums.r3;
+    };
+    const auto root = find_total(equation, times);
+    if (!root)
+        return std::nullopt;
+    const SquareSums sums = square_sums(times, root->x);
+    return Parameters{root->x, sums.r2 / sums.x_r};
+}
+
+double hazard_after(const JmEstimate& estimate, std::size_t failures) {
+    return estimate.phi * (estimate.total_faults - static_cast<double>(failures));
+}
+
+} // namespace
+
+JmEstimate jm_estimate(ModelEstimationMethod method, Series times) {
+    if (!can_be_fitted(times))
+        return {.flag = ResultFlag::not_appropriate};
+    const auto fit = method == ModelEstimationMethod::maximum_likelihood ? maximum_likelihood(times)
+                                                                         : least_squares(times);
+    if (!fit)
+        return {.flag = ResultFlag::not_appropriate};
+
+    const double remaining = fit->total_faults - static_cast<double>(times.size());
+    const JmEstimate estimate{.phi = fit->phi,
+                              .initial_intensity = fit->phi * fit->total_faults,
+                              .current_intensity = fit->phi * remaining,
+                              .total_faults = fit->total_faults,
+                              .remaining_faults = remaining,
+                              .mtbnf = 1 / (fit->phi * remaining)};
+    if (!all_finite({estimate.initial_intensity, estimate.mtbnf}))
+        return {.flag = ResultFlag::not_appropriate};
+    return estimate;
+}
+
+double jm_predict_time(const JmEstimate& estimate, std::size_t observed, int further) {
+    double time = 0;
+    for (int i = 0; i < further; ++i) {
+        const double hazard = hazard_after(estimate, observed + i);
+        if (hazard <= 0)
+            return infinity;
+        time += 1 / hazard;
+    }
+    return time;
+}
+
+FittedTimes jm_predict_fitted(const JmEstimate& estimate, Series times) {
+    return fit_exponential_times(times, [&](std::size_t i) { return hazard_after(estimate, i); });
+}
+
+Forecast jm_forecast(const JmEstimate& estimate, Series times, std::size_t fitted) {
+    return judge_next(estimate.flag, times, fitted, [&](double next) {
+        return exponential_time(hazard_after(estimate, fitted), next);
+    });
+}
+
+Forecasts jm_applicability_run(Series times, PrefixRange range) {
+    return forecast_prefixes(range, times.size(), [&](std::size_t fitted) {
+        const auto method = ModelEstimationMethod::maximum_likelihood;
+        return jm_forecast(jm_estimate(method, times.first(fitted)), times, fitted);
+    });
+}
+
+} // namespace models

@@ -1,0 +1,187 @@
+#include "models/times/littlewood_verrall.h"
+
+#include "models/numerics/eigenvalues.h"
+#include "models/numerics/special_functions.h"
+#include "models/numerics/trust_region.h"
+#include "models/times/next_time.h"
+
+#include <algorithm>
+
+namespace models {
+namespace {
+
+constexpr std::size_t parameter_count = 3;
+constexpr double least = 1e-10F;
+constexpr double most = 1e10;
+constexpr Box bounds{.lower = {least, least, least}, .upper = {most, most, most}};
+
+/// i^form for the time that follows `failures` failures.
+double growth_after(LvForm form, std::size_t failures) {
+    const double i = static_cast<int>(failures) + 1;
+    return form == LvForm::linear ? i : i * i;
+}
+
+double psi_after(const LvEstimate& estimate, std::size_t failures) {
+    return estimate.beta0 + estimate.beta1 * growth_after(estimate.form, failures);
+}
+
+/// -ln L = -n ln alpha + (alpha + 1) sum ln(1 + x / psi) + sum ln psi, with its derivatives.
+///
+/// Evaluating all the models spends most of its time here: hence one pass, and no logarithm in it.
+/// On data that look exponential alpha and psi grow very large together, so 1 / psi - 1 / (x + psi)
+/// is never formed by subtraction.
+Expansion likelihood(Series times, LvForm form, const Vector& parameters) {
+    const auto [alpha, beta0, beta1] = parameters;
+    const double first_psi = beta0 + beta1;
+    const double relative_beta1 = beta1 / first_psi;
+    LogSum spread;     // of ln(1 + x / psi)
+    LogSum psi_growth; // of ln(psi / first_psi)
+    Vector gradient{};
+    Matrix hessian{};
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double growth = growth_after(form, i);
+        const double psi = beta0 + beta1 * growth;
+        const double per_psi = 1 / psi;
+        const double per_sum = 1 / (times[i] + psi);
+        const double gap = times[i] * per_psi * per_sum;
+        const double slope = per_sum - alpha * gap;
+        const double curvature = alpha * gap * (per_psi + per_sum) - per_sum * per_sum;
+
+        spread.add(times[i] * per_psi);
+        psi_growth.add(relative_beta1 * (growth - 1));
+        gradient[1] += slope;
+        gradient[2] += slope * growth;
+        hessian[0][1] -= gap;
+        hessian[0][2] -= gap * growth;
+        hessian[1][1] += curvature;
+        hessian[1][2] += curvature * growth;
+        hessian[2][2] += curvature * growth * growth;
+    }
+
+    const auto n = static_cast<double>(times.size());
+    gradient[0] = spread.total() - n / alpha;
+    hessian[0][0] = n / (alpha * alpha);
+    hessian[1][0] = hessian[0][1];
+    hessian[2][0] = hessian[0][2];
+    hessian[2][1] = hessian[1][2];
+    const double value =
+        n * std::log(first_psi / alpha) + (alpha + 1) * spread.total() + psi_growth.total();
+    return {value, gradient, hessian};
+}
+
+/// The start's scale, with the alpha that is most likely under it.
+Vector starting_point(Series times, LvForm form, LvStart start) {
+    const double beta0 = std::clamp(start.beta0, least, most);
+    const double beta1 = std::clamp(start.beta1, least, most);
+    LogSum spread;
+    for (std::size_t i = 0; i < times.size(); ++i)
+        spread.add(times[i] / (beta0 + beta1 * growth_after(form, i)));
+    return {static_cast<double>(times.size()) / spread.total(), beta0, beta1};
+}
+
+} // namespace
+
+LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations) {
+    if (!can_be_fitted(times))
+        return {.flag = ResultFlag::not_appropriate, .form = form};
+    const TrustRegionProblem problem{
+        .objective = [&](const Vector& point) { return likelihood(times, form, point); },
+        .size = parameter_count,
+        .bounds = bounds,
+        .max_iterations = max_iterations,
+        .step_tolerance = 1e-4F,
+        .gradient_tolerance = 1e-8F};
+    const auto minimum = trust_region_minimum(problem, starting_point(times, form, start));
+    return {.flag = minimum.flag,
+            .form = form,
+            .alpha = minimum.point[0],
+            .beta0 = minimum.point[1],
+            .beta1 = minimum.point[2],
+            .iterations = minimum.iterations,
+            .objective = minimum.value};
+}
+
+LvEstimate lv_estimate_regression(Series times, LvForm form) {
+    const auto n = static_cast<double>(times.size());
+    const double mean_time = sum(times) / n;
+    const double mean_growth = form == LvForm::linear ? (n + 1) / 2 : (n + 1) * (2 * n + 1) / 6;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double deviation = growth_after(form, i) - mean_growth;
+        covariance += deviation * (times[i] - mean_time);
+        variance += deviation * deviation;
+    }
+
+    const double beta1 = covariance / variance;
+    const double beta0 = mean_time - beta1 * mean_growth;
+    if (!can_be_fitted(times) || !all_finite({beta0, beta1}))
+        return {.flag = ResultFlag::not_appropriate, .form = form};
+    return {.flag = beta0 + beta1 < 0 ? ResultFlag::too_few_faults : ResultFlag::success,
+            .form = form,
+            .beta0 = beta0,
+            .beta1 = beta1};
+}
+
+LvEstimate lv_estimate_least_squares(Series times, LvForm form) {
+    LvEstimate estimate = lv_estimate_regression(times, form);
+    if (estimate.flag == ResultFlag::not_appropriate)
+        return estimate;
+    estimate.alpha = 2;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double residual = times[i] - psi_after(estimate, i);
+        estimate.objective += residual * residual;
+    }
+    return estimate;
+}
+
+LvStart lv_regression_start(Series times, LvForm form) {
+    const LvEstimate line = lv_estimate_regression(times, form);
+    if (line.beta0 < line.beta1)
+        return {2 * static_cast<int>(form) * line.beta1, line.beta1};
+    return {line.beta0, line.beta1};
+}
+
+double lv_predict_mtbnf(const LvEstimate& estimate, std::size_t observed) {
+    return estimate.alpha > 1 ? psi_after(estimate, observed) / (estimate.alpha - 1) : infinity;
+}
+
+FittedTimes lv_predict_fitted(const LvEstimate& estimate, Series times) {
+    std::vector<double> fitted;
+    std::vector<double> u;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        fitted.push_back(lv_predict_mtbnf(estimate, i));
+        // Where a least-squares line has fallen to zero, any time is longer than it allows.
+        const double psi = psi_after(estimate, i);
+        u.push_back(psi > 0 ? pareto_time(estimate.alpha, psi, times[i]).u : 1);
+    }
+    return test_fitted_times(std::move(fitted), std::move(u));
+}
+
+Forecast lv_forecast(const LvEstimate& estimate, Series times, std::size_t fitted) {
+    return judge_next(estimate.flag, times, fitted, [&](double next) {
+        return pareto_time(estimate.alpha, psi_after(estimate, fitted), next);
+    });
+}
+
+Forecasts lv_applicability_run(Series times, PrefixRange range, LvForm form, int max_iterations) {
+    return forecast_prefixes(range, times.size(), [&](std::size_t fitted) {
+        const Series prefix = times.first(fitted);
+        const LvStart start = lv_regression_start(prefix, form);
+        return lv_forecast(lv_estimate(prefix, form, start, max_iterations), times, fitted);
+    });
+}
+
+double lv_log_likelihood(Series times, LvForm form, const Vector& parameters) {
+    return likelihood(times, form, parameters).value;
+}
+
+Vector lv_gradient(Series times, LvForm form, const Vector& parameters) {
+    return likelihood(times, form, parameters).gradient;
+}
+
+Matrix lv_hessian(Series times, LvForm form, const Vector& parameters) {
+    return positive_definite(likelihood(times, form, parameters).hessian, parameter_count);
+}
+
+} // namespace models
