@@ -39,6 +39,10 @@ IntervalData IntervalData::first(std::size_t intervals) const {
     return {counts.first(intervals), ends.first(intervals)};
 }
 
+double IntervalData::start(std::size_t index) const {
+    return index == 0 ? 0 : ends[index - 1];
+}
+
 std::vector<IntervalDetection> detections(const IntervalProcess& process, double b, Series ends) {
     std::vector<IntervalDetection> result;
     result.reserve(ends.size());
@@ -94,7 +98,7 @@ std::vector<double> process_fitted(const IntervalProcess& process, const Interva
 Forecast process_forecast(const IntervalProcess& process, const IntervalEstimate& estimate,
                           const IntervalData& data, std::size_t fitted) {
     return judge_next(estimate.flag, data.counts, fitted, [&](double count) {
-        const double start = data.ends[fitted - 1];
+        const double start = data.start(fitted);
         const double length = data.ends[fitted] - start;
         if (length < 0)
             return Forecast{.flag = ResultFlag::not_appropriate};

@@ -13,6 +13,9 @@ struct IntervalData {
     Series ends; ///< cumulative: the `running_sums` of the interval lengths
 
     [[nodiscard]] IntervalData first(std::size_t intervals) const;
+
+    /// When the interval with this index began.
+    [[nodiscard]] double start(std::size_t index) const;
 };
 
 /// Bounds come with maximum likelihood only. All 0 when the data are not appropriate.
