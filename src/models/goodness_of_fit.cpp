@@ -24,8 +24,9 @@ constexpr std::array<CriticalDistance, 25> KolmogorovCriticalTable{{
 /// Ascending, with any undefined values last.
 std::vector<double> sorted(Series values) {
     std::vector<double> result(values.begin(), values.end());
-    const auto undefined = std::ranges::partition(result, [](double u) { return !std::isnan(u); });
-    std::sort(result.begin(), undefined.begin());
+    const auto undefined =
+        std::partition(result.begin(), result.end(), [](double u) { return !std::isnan(u); });
+    std::sort(result.begin(), undefined);
     return result;
 }
 
