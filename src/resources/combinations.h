@@ -74,4 +74,21 @@ inline const Message combination_in_use{
     "selected combination.",
     "Model deletion error"};
 
+inline const Message name_not_storable =
+    definition_error("This name holds characters that cannot be saved.  Pick a name of letters, "
+                     "digits, blanks, hyphens and underscores.");
+inline const Message name_reserved = definition_error(
+    "TRELK.INI uses this name for its own purposes.  Pick a new name for this definition.");
+inline const Message name_differs_in_case =
+    definition_error("Another model has the same name but for upper and lower case.  Pick a new "
+                     "name for this definition.");
+inline const Message mixed_data_types =
+    definition_error("A combination must have the data type of its components, and of the "
+                     "combinations that use it.");
+inline const Message malformed_definition =
+    definition_error("A component of this combination is no longer defined, or a weight or the "
+                     "window size is out of range.");
+inline const Message definitions_not_written =
+    definition_error("Cannot write \"%s\":  %s.  The definitions are unchanged.");
+
 } // namespace resources

@@ -64,4 +64,20 @@ inline const Message no_memory_to_run{
     "Atomic model execution error", MessageIcon::error};
 inline const char* const combination_error_caption = "Combination model execution error";
 
+inline const Message too_few_observations{"At least two observations are needed to run a model.",
+                                          "Model execution error"};
+
+// Filled with the interval's number and one of the three faults below.
+inline const Message brooks_motley_data_error{
+    "At test interval %d%sThe Brooks and Motley models cannot be run under these conditions.  "
+    "Check and edit the data, then try again.",
+    "Model execution error"};
+inline const char* const too_many_prior_failures =
+    " the total number of failures that were previously seen in the code tested in this interval "
+    "exceeds the total failures in all intervals.  ";
+inline const char* const broken_interval_chain =
+    " the last interval to include is not an earlier interval of the data.  ";
+inline const char* const fraction_tested_not_positive =
+    " the fraction of the program tested is not greater than 0.  ";
+
 } // namespace resources
