@@ -1,0 +1,134 @@
+#include "console_modeller/data/data_files.h"
+
+#include "console_modeller/console/questions.h"
+#include "console_modeller/data/file_formats.h"
+#include "support/files.h"
+
+#include <functional>
+
+namespace qolmar {
+namespace {
+
+std::string& file_name(ConsoleDataStore& store, Kind kind) {
+    return store.file_names.at(static_cast<std::size_t>(kind));
+}
+
+// Asks until `open` succeeds. The `direction` is INPUT or OUTPUT.
+std::string ask_file_name(Console& console, const std::string& direction, Kind kind,
+                          const std::function<bool(const std::string&)>& open) {
+    for (;;) {
+        show(console,
+             {" ", "    ENTER " + direction + " FILE NAME FOR" + kind_name(kind) + "DATA."});
+        std::string name = read_file_name(console);
+        write_history(console, {" " + name});
+        if (open(name))
+            return name;
+        show(console, {"  **FILE NAME ERROR; TRY AGAIN (AFTER THE PROMPT)."});
+    }
+}
+
+std::string elements_performed(const Series& series) {
+    return integer_field(series.values.size()) + kind_name(series.kind) + "ELEMENTS WAS PERFORMED.";
+}
+
+void report_standard_input(Console& console, const Series& series) {
+    report_input(console, series);
+    if (series.kind != Kind::intervals)
+        show(console, {"    THESE TBF DATA WERE STORED IN " + unit_name(series.units)});
+}
+
+void refuse_restoration(Console& console, const std::string& reason) {
+    show(console, {"  **RESTORATION NOT POSSIBLE; " + reason});
+}
+
+std::optional<Series> stored_series(Console& console, ConsoleDataStore& store, Kind kind) {
+    const std::string& name = file_name(store, kind);
+    if (name.empty()) {
+        refuse_restoration(console, "NEW DATA FILES WERE NOT CREATED.");
+        return std::nullopt;
+    }
+    const support::FileContent content = support::read_file(name);
+    if (content.error) {
+        refuse_restoration(console, "FILE " + name + " (" + content.error.message() + ").");
+        return std::nullopt;
+    }
+    try {
+        return parse_standard_file(content.text, kind);
+    } catch (const BadFile& fault) {
+        refuse_restoration(console, describe(fault, name));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+InputFile ask_and_open_data_file(Console& console, Kind kind) {
+    support::FileContent content;
+    const std::string name = ask_file_name(console, "INPUT", kind, [&](const std::string& typed) {
+        content = support::read_file(typed);
+        return !content.error;
+    });
+    return {name, std::move(content.text)};
+}
+
+Series read_data_file(Console& console, const InputFile& file, Kind kind) {
+    Series series = parse_standard_file(file.text, kind);
+    if (series.units == Units::not_set) {
+        set_units(console, series);
+        report_input(console, series);
+    } else {
+        report_standard_input(console, series);
+    }
+    return series;
+}
+
+void report_input(Console& console, const Series& series) {
+    show(console, {"    THE INPUT OF" + elements_performed(series)});
+}
+
+void store_data_file(Console& console, ConsoleDataStore& store, const Series& series) {
+    std::string& name = file_name(store, series.kind);
+    if (name.empty()) {
+        name = ask_file_name(console, "OUTPUT", series.kind, [](const std::string& typed) {
+            return create_new_file(typed).has_value();
+        });
+    }
+    if (const std::error_code error = support::replace_file(name, standard_file_text(series))) {
+        report_write_error(console, name, error);
+        return;
+    }
+    show(console, {"    THE FILE STORAGE OF" + elements_performed(series)});
+    if (series.kind != Kind::intervals)
+        show(console, {"    THESE TBF DATA ARE STORED IN " + unit_name(series.units)});
+}
+
+void offer_to_save(Console& console, ConsoleDataStore& store, const Series& series) {
+    const Records question{" ", "   ENTER ONE TO SAVE THE NEW" + kind_name(series.kind) +
+                                    "DATA; ELSE ZERO."};
+    if (store.make_files && ask_yes(console, question))
+        store_data_file(console, store, series);
+}
+
+void restore_data(Console& console, ConsoleDataStore& store, Series& series) {
+    const std::optional<Series> stored = stored_series(console, store, series.kind);
+    if (!stored)
+        return;
+
+    // WC and CPU times pair up: if the number of elements goes back, it does so for both.
+    if (store.series.size() == 2 && stored->values.size() != series.values.size()) {
+        Series& partner = store.series[series.kind == Kind::wall_clock ? 1 : 0];
+        const std::optional<Series> stored_partner = stored_series(console, store, partner.kind);
+        if (!stored_partner)
+            return;
+        if (stored_partner->values.size() != stored->values.size()) {
+            refuse_restoration(console, "THE SAVED WC AND CPU COUNTS DIFFER.");
+            return;
+        }
+        partner = *stored_partner;
+        report_standard_input(console, partner);
+    }
+    series = *stored;
+    report_standard_input(console, series);
+}
+
+} // namespace qolmar
