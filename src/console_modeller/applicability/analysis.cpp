@@ -15,12 +15,13 @@ Records summary_heading(bool with_average) {
         return opening + Records{"   TO THE RIGHT OF THE VALUE REFLECTS THE RANKING.", " ",
                                  "   MODEL  ACCURACY/RANK", "   =====  =============", ""};
     }
-    return opening + Records{"   TO THE RIGHT OF THE VALUE REFLECTS THE RANKING. THE VALUE TO THE",
-                             "   FAR RIGHT REPRESENTS THE AVERAGE RANKING OF EACH MODEL.",
-                             " ",
-                             "   MODEL  ACCURACY/RANK   BIAS/RANK    NOISE/RANK    TREND/RANK   AVG",
-                             "   =====  ============= ============= ============= ============= ===",
-                             ""};
+    return opening +
+           Records{"   TO THE RIGHT OF THE VALUE REFLECTS THE RANKING. THE VALUE TO THE",
+                   "   FAR RIGHT REPRESENTS THE AVERAGE RANKING OF EACH MODEL.",
+                   " ",
+                   "   MODEL  ACCURACY/RANK   BIAS/RANK    NOISE/RANK    TREND/RANK   AVG",
+                   "   =====  ============= ============= ============= ============= ===",
+                   ""};
 }
 
 } // namespace
@@ -76,10 +77,10 @@ std::optional<double> statistic_or_failure(Console& console, const ModelNames& n
                                            const std::string& marker) {
     if (run.flag == models::ResultFlag::success)
         return run.statistic;
-    show(console, {marker + names.in_messages + "FAILED RFLAG " +
-                   integer_field(static_cast<int>(run.flag), 2) + " ON ITER." +
-                   integer_field(run.fits) + " (OBS." + integer_field(range.start + run.fits - 1) +
-                   ")"});
+    show(console,
+         {marker + names.in_messages + "FAILED RFLAG " +
+          integer_field(static_cast<int>(run.flag), 2) + " ON ITER." + integer_field(run.fits) +
+          " (OBS." + integer_field(range.start + run.fits - 1) + ")"});
     return std::nullopt;
 }
 

@@ -10,13 +10,14 @@ namespace {
 
 models::PrefixRange choose_analysis_range(Console& console, std::size_t size) {
     const models::PrefixRange usual{.start = size / 2, .end = size - 1};
-    const bool wants_other = ask_yes(
-        console,
-        {" ",
-         "   THE ANALYSIS OF THE DATA SET OF SIZE" + integer_field(size) + " WILL (BY DEFAULT) OCCUR",
-         "   BETWEEN ELEMENTS" + integer_field(usual.start) + " AND" + integer_field(usual.end) +
-             ". ENTER ONE TO USE A DIFFERENT RANGE",
-         "   OR ZERO TO USE THIS RANGE OF" + integer_field(fit_count(usual)) + " ELEMENTS."});
+    const bool wants_other =
+        ask_yes(console, {" ",
+                          "   THE ANALYSIS OF THE DATA SET OF SIZE" + integer_field(size) +
+                              " WILL (BY DEFAULT) OCCUR",
+                          "   BETWEEN ELEMENTS" + integer_field(usual.start) + " AND" +
+                              integer_field(usual.end) + ". ENTER ONE TO USE A DIFFERENT RANGE",
+                          "   OR ZERO TO USE THIS RANGE OF" + integer_field(fit_count(usual)) +
+                              " ELEMENTS."});
     const bool has_other = size > 2;
     if (!wants_other || !has_other)
         return usual;

@@ -67,10 +67,10 @@ models::Forecasts forecasts_of(Model model, const Series& data, models::PrefixRa
     switch (model) {
     case bm_binomial:
     case bm_poisson:
-        return models::bm_applicability_run(
-            model == bm_binomial ? models::BmVariant::binomial : models::BmVariant::poisson,
-            {data.values, data.lengths, whole_program, earlier}, range, alphas.brooks_motley,
-            applicability_iterations);
+        return models::bm_applicability_run(model == bm_binomial ? models::BmVariant::binomial
+                                                                 : models::BmVariant::poisson,
+                                            {data.values, data.lengths, whole_program, earlier},
+                                            range, alphas.brooks_motley, applicability_iterations);
     case generalized:
         return models::gpn_applicability_run({data.values, data.lengths, earlier}, range,
                                              alphas.generalized_poisson);

@@ -4,6 +4,8 @@
 #include "console_modeller/data/file_formats.h"
 #include "support/files.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace qolmar {
@@ -87,6 +89,15 @@ void report_input(Console& console, const Series& series) {
 }
 
 void store_data_file(Console& console, ConsoleDataStore& store, const Series& series) {
+    // Adding up huge elements can overflow, and a file that says INFINITY could not be read back.
+    const auto is_finite = [](double value) { return std::isfinite(value); };
+    if (!std::ranges::all_of(series.values, is_finite) ||
+        !std::ranges::all_of(series.lengths, is_finite)) {
+        show(console, {"  **THE" + kind_name(series.kind) + "DATA ARE TOO LARGE TO BE SAVED."});
+        console.write_failed = true;
+        return;
+    }
+
     std::string& name = file_name(store, series.kind);
     if (name.empty()) {
         name = ask_file_name(console, "OUTPUT", series.kind, [](const std::string& typed) {

@@ -9,13 +9,13 @@
 namespace qolmar {
 namespace {
 
-const Menu data_type_menu{.subject = "DESIRED DATA TYPE",
-                          .options = 4,
-                          .list = {"   THE AVAILABLE DATA TYPES ARE:",
-                                   "    1 WALL CLOCK (WC) TIME-BETWEEN-FAILURES (TBF)",
-                                   "    2 CENTRAL PROCESSING UNITS (CPU) TBF",
-                                   "    3 WC TBF AND CPU TBF",
-                                   "    4 INTERVAL FAULT COUNTS AND TESTING LENGTHS"}};
+const Menu data_type_menu{
+    .subject = "DESIRED DATA TYPE",
+    .options = 4,
+    .list = {
+        "   THE AVAILABLE DATA TYPES ARE:", "    1 WALL CLOCK (WC) TIME-BETWEEN-FAILURES (TBF)",
+        "    2 CENTRAL PROCESSING UNITS (CPU) TBF", "    3 WC TBF AND CPU TBF",
+        "    4 INTERVAL FAULT COUNTS AND TESTING LENGTHS"}};
 
 const Menu input_menu{.subject = "INPUT OPTION",
                       .options = 4,

@@ -18,11 +18,11 @@ constexpr int list_option = 7;
 const Menu transformation_menu{
     .subject = "TRANSFORMATION OPTION",
     .options = 8,
-    .list = {"   THE AVAILABLE TRANSFORMATION OPTIONS ARE:",
-             "    1 LOG(A * X(I) + B)       5 X * A",
-             "    2 EXP(A * X(I) + B)       6 RESTORE THE DATA",
-             "    3 X ** A                  7 LIST THE CURRENT DATA",
-             "    4 X + A                   8 RETURN TO THE MAIN PROGRAM"}};
+    .list = {
+        "   THE AVAILABLE TRANSFORMATION OPTIONS ARE:", "    1 LOG(A * X(I) + B)       5 X * A",
+        "    2 EXP(A * X(I) + B)       6 RESTORE THE DATA",
+        "    3 X ** A                  7 LIST THE CURRENT DATA",
+        "    4 X + A                   8 RETURN TO THE MAIN PROGRAM"}};
 
 std::vector<double>& choose_column(Console& console, Series& series) {
     const Records prompt{"   ENTER ONE FOR COUNTS OR TWO FOR LENGTHS;  THE RESTORATION OPTION",

@@ -51,9 +51,9 @@ bool accepts_units(Console& console, const ConsoleDataStore& store) {
     for (const Series& series : store.series) {
         if (series.values.empty())
             continue;
-        show(console, {"     " + clock_name(series.kind) +
-                       " TBF ESTIMATIONS AND PREDICTIONS WILL BE MADE IN " +
-                       unit_name(series.units)});
+        show(console,
+             {"     " + clock_name(series.kind) +
+              " TBF ESTIMATIONS AND PREDICTIONS WILL BE MADE IN " + unit_name(series.units)});
     }
     return ask_yes(console,
                    {" ", "   ENTER ONE TO CONTINUE WITH THE ANALYSIS;  ELSE ZERO TO RETURN TO",
@@ -64,8 +64,8 @@ bool accepts_units(Console& console, const ConsoleDataStore& store) {
 
 void model_execution_menu(RunState& run) {
     if (run.store.data_type == DataType::intervals) {
-        offer_models(run, "COUNT MODEL OPTION", "   THE AVAILABLE FAULT COUNT MODELS ARE:",
-                     count_models);
+        offer_models(run, "COUNT MODEL OPTION",
+                     "   THE AVAILABLE FAULT COUNT MODELS ARE:", count_models);
     } else if (accepts_units(run.console, run.store)) {
         offer_models(run, "TIME MODEL OPTION",
                      "   THE AVAILABLE WALL CLOCK OR CPU TIME MODELS ARE:", time_models);

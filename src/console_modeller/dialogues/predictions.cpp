@@ -51,7 +51,8 @@ Prediction repeated(Records title, Question question, Reply reply) {
 }
 
 void show_results(Console& console, const std::vector<Result>& results) {
-    if (std::ranges::any_of(results, [](const Result& result) { return std::isnan(result.value); })) {
+    if (std::ranges::any_of(results,
+                            [](const Result& result) { return std::isnan(result.value); })) {
         show(console, {"  **THAT PREDICTION CANNOT BE MADE WITH THESE ESTIMATES.", ""});
         return;
     }
@@ -123,8 +124,8 @@ Records periods_for_faults_title() {
 }
 
 Prediction periods_for_faults(double faults_remaining, Reply reply) {
-    return repeated(periods_for_faults_title(),
-                    count_question("M", faults_remaining), std::move(reply));
+    return repeated(periods_for_faults_title(), count_question("M", faults_remaining),
+                    std::move(reply));
 }
 
 void show_faults_expected(Console& console, double faults, double faults_remaining) {

@@ -3,7 +3,8 @@
 namespace qolmar {
 
 ModelFitRecord time_model_fit(const Series& data, const models::FittedTimes& fit) {
-    return {.data = data, .fitted = fit.fitted, .ks_distance = fit.distance, .verdict = fit.verdict};
+    return {
+        .data = data, .fitted = fit.fitted, .ks_distance = fit.distance, .verdict = fit.verdict};
 }
 
 std::vector<double> residuals(const ModelFitRecord& fit) {

@@ -21,12 +21,11 @@ Records count_heading(const std::string& header, const ModelFitRecord& fit) {
         return labels + Records{" CHI-SQUARE STATISTIC NOT AVAILABLE", " "};
 
     const bool short_cell = test.flag == models::ChiSquareFlag::short_last_cell;
-    return labels +
-           Records{" CHI-SQUARE STATISTIC IS" + long_real(test.statistic) + " WITH" +
-                       integer_field(test.degrees_of_freedom, 6) + " DEGREES-OF-FREEDOM",
-                   short_cell
-                       ? " THE GREATEST VALUE FOR THE LAST CELL WAS" + long_real(test.last_cell)
-                       : " "};
+    return labels + Records{" CHI-SQUARE STATISTIC IS" + long_real(test.statistic) + " WITH" +
+                                integer_field(test.degrees_of_freedom, 6) + " DEGREES-OF-FREEDOM",
+                            short_cell ? " THE GREATEST VALUE FOR THE LAST CELL WAS" +
+                                             long_real(test.last_cell)
+                                       : " "};
 }
 
 Records value_block(const std::string& name, std::span<const double> values,

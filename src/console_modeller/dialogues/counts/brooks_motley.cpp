@@ -35,8 +35,7 @@ Description description() {
 std::vector<Records> variant_details() {
     return {{" ", "    IN THE BINOMIAL MODEL THE FAULTS DETECTED IN INTERVAL I ARE",
              "    BINOMIAL, WITH PARAMETERS", "", "      N(I) = N * W(I) - ALPHA * NCUM(I-1)",
-             "      Q(I) = 1 - (1 - Q) ** T(I)", "",
-             "    N     IS THE TOTAL NUMBER OF FAULTS,",
+             "      Q(I) = 1 - (1 - Q) ** T(I)", "", "    N     IS THE TOTAL NUMBER OF FAULTS,",
              "    W(I)  THE FRACTION OF THE PROGRAM UNDER TEST,",
              "    NCUM  THE FAULTS DETECTED EARLIER IN THAT FRACTION,",
              "    ALPHA THE PROBABILITY THAT A CORRECTION INSERTS NO FAULT,",
@@ -94,10 +93,11 @@ Records parameter_lines(const BmParameters& parameters) {
 BmParameters ask_start(Console& console, const models::BmData& periods) {
     BmParameters start = models::bm_start_values(periods, 0);
     if (wants_other_start(console, parameter_lines(start))) {
-        start.q = ask_real(console,
-                           {" ", "    ENTER INITIAL ESTIMATE FOR THE PROBABILITY OF DETECTING FAULTS",
-                            "    (BETWEEN 0.10000E-06 AND 0.99999E-00)."},
-                           {.at_least = least_start, .at_most = 0.99999});
+        start.q =
+            ask_real(console,
+                     {" ", "    ENTER INITIAL ESTIMATE FOR THE PROBABILITY OF DETECTING FAULTS",
+                      "    (BETWEEN 0.10000E-06 AND 0.99999E-00)."},
+                     {.at_least = least_start, .at_most = 0.99999});
         start.total_faults = ask_initial_total(console, start.total_faults - 0.999);
     }
     start.alpha =
@@ -135,11 +135,10 @@ bool report(Console& console, BmVariant variant, const models::BmEstimate& estim
 
 // The faults expected, by the length of testing, in the part of the program that the user names.
 Formula ask_future_coverage(Console& console, const BmParameters& parameters, double found) {
-    const double fraction =
-        ask_real(console,
-                 {"    ENTER FRACTION OF THE PROGRAM TO BE TESTED (FOR ENTIRE PROGRAM,",
-                  "    ENTER ONE)."},
-                 fraction_of_program);
+    const double fraction = ask_real(
+        console,
+        {"    ENTER FRACTION OF THE PROGRAM TO BE TESTED (FOR ENTIRE PROGRAM,", "    ENTER ONE)."},
+        fraction_of_program);
     if (fraction < 1) {
         found = ask_real(console,
                          {"    HOW MANY FAULTS  HAVE BEEN FOUND TO DATE  IN THE SECTION OF THE",

@@ -58,8 +58,9 @@ GpnWeighting ask_weighting(Console& console, Method method, models::Series lengt
         .list = {"   THE AVAILABLE WEIGHTING FUNCTIONS ARE:",
                  "    1 X(I) ** 2 / 2 (SCHICK-WOLVERTON MODEL)",
                  "    2 X(I) ** ALPHA (WHERE ALPHA IS INPUT)",
-                 lengths_vary ? "    3 X(I) ** ALPHA (WHERE ALPHA IS ESTIMATED)"
-                              : "    * ALPHA CANNOT BE ESTIMATED IF THE INTERVAL LENGTHS ARE FIXED."}};
+                 lengths_vary
+                     ? "    3 X(I) ** ALPHA (WHERE ALPHA IS ESTIMATED)"
+                     : "    * ALPHA CANNOT BE ESTIMATED IF THE INTERVAL LENGTHS ARE FIXED."}};
     int option = choose(console, menu);
     while (option < 1 || option > menu.options) {
         if (option == 3 && lengths_vary)
@@ -84,10 +85,10 @@ GpnOptions ask_options(Console& console, Method method, const models::GpnData& p
     if (wants_other_start(console, {estimate_line("TOTAL NUMBER OF FAULTS", options.start_total),
                                     estimate_line("ALPHA", options.alpha)})) {
         options.start_total = ask_initial_total(console, found + 0.001);
-        options.alpha = ask_real(console,
-                                 {"    ENTER INITIAL ESTIMATE FOR ALPHA",
-                                  "    (BETWEEN 0.00000E+00 AND 0.10000E+08)."},
-                                 exponent);
+        options.alpha = ask_real(
+            console,
+            {"    ENTER INITIAL ESTIMATE FOR ALPHA", "    (BETWEEN 0.00000E+00 AND 0.10000E+08)."},
+            exponent);
     }
     options.max_iterations = ask_iteration_maximum(console);
     return options;
@@ -167,10 +168,10 @@ Fit estimate_and_predict(RunState& run, const Series& data, models::Series corre
         offer_predictions(run.console, {faults_in_next_period(faults),
                                         periods_for_faults(remaining.value, periods_for)});
     }
-    return ModelFitRecord{
-        .data = data,
-        .fitted = models::gpn_predict_fitted(estimate, periods),
-        .parameter_count = options.weighting == GpnWeighting::estimated_alpha ? 3 : 2};
+    return ModelFitRecord{.data = data,
+                          .fitted = models::gpn_predict_fitted(estimate, periods),
+                          .parameter_count =
+                              options.weighting == GpnWeighting::estimated_alpha ? 3 : 2};
 }
 
 } // namespace

@@ -83,7 +83,8 @@ Fit run_nhpp(RunState& run, const Series& data, Method method) {
     const double remaining = show_estimates(run.console, model, estimate, data.values,
                                             method == Method::maximum_likelihood);
     const auto faults_in = [&](double length) {
-        return models::npi_predict_interval(estimate.a.value, estimate.b.value, ends.back(), length);
+        return models::npi_predict_interval(estimate.a.value, estimate.b.value, ends.back(),
+                                            length);
     };
     if (guard_faults_remaining(run.console, remaining))
         offer_predictions(run.console, fault_predictions(run, remaining, faults_in));
@@ -108,7 +109,8 @@ Fit run_s_shaped(RunState& run, const Series& data) {
 
     const double remaining = show_estimates(run.console, "MODEL", estimate, data.values, true);
     const auto faults_in = [&](double length) {
-        return models::ssh_predict_interval(estimate.a.value, estimate.b.value, ends.back(), length);
+        return models::ssh_predict_interval(estimate.a.value, estimate.b.value, ends.back(),
+                                            length);
     };
     if (guard_faults_remaining(run.console, remaining)) {
         std::vector<Prediction> predictions = fault_predictions(run, remaining, faults_in);

@@ -105,9 +105,10 @@ SdwOptions ask_options(Console& console, SdwTreatment treatment, std::size_t per
 
 // Returns the faults remaining.
 double show_estimates(Console& console, const SdwEstimate& estimate, models::Series counts) {
-    show(console, {" ", "   TREATMENT" + treatment_number(estimate.options) + " MODEL ESTIMATES ARE:",
-                   estimate_line("BETA", estimate.beta), estimate_line("ALPHA", estimate.alpha),
-                   estimate_line("TOTAL NUMBER OF FAULTS", estimate.total_faults)});
+    show(console,
+         {" ", "   TREATMENT" + treatment_number(estimate.options) + " MODEL ESTIMATES ARE:",
+          estimate_line("BETA", estimate.beta), estimate_line("ALPHA", estimate.alpha),
+          estimate_line("TOTAL NUMBER OF FAULTS", estimate.total_faults)});
 
     double remaining = estimate.total_faults - models::sum(counts);
     if (estimate.options.treatment == SdwTreatment::ignore_early) {
@@ -133,8 +134,8 @@ double show_estimates(Console& console, const SdwEstimate& estimate, models::Ser
 std::vector<Prediction> predictions(const SdwEstimate& estimate, models::Series counts,
                                     double remaining) {
     const auto faults = [=](Console& console, double periods) {
-        show_faults_expected(console, models::sdw_predict_failures(estimate, counts.size(), periods),
-                             remaining);
+        show_faults_expected(
+            console, models::sdw_predict_failures(estimate, counts.size(), periods), remaining);
     };
     const auto periods_for = [=](Console& console, double target) {
         if (const auto periods = models::sdw_predict_intervals(estimate, counts, target))
@@ -168,8 +169,9 @@ Fit estimate_and_predict(Console& console, const Series& data, SdwTreatment trea
     const SdwEstimate estimate = models::sdw_estimate(data.values, options);
     const std::string name = "TREATMENT NUMBER" + treatment_number(options);
     if (estimate.flag == models::ResultFlag::too_few_faults) {
-        show(console, too_few_faults_message(
-                          {"   THE NUMBER OF FAULTS FOUND TO DATE WITHIN THE " + name, "   MODEL."}));
+        show(console,
+             too_few_faults_message(
+                 {"   THE NUMBER OF FAULTS FOUND TO DATE WITHIN THE " + name, "   MODEL."}));
         return std::nullopt;
     }
     if (!report_success(console, estimate.flag, name + " MODEL"))

@@ -63,9 +63,9 @@ void predict(Console& console, const models::GeoEstimate& estimate, const Intens
     const auto failures_in = [&](double period) {
         return intensity.scale * std::log1p(intensity.current * period / intensity.scale);
     };
-    offer_predictions(console,
-                      {time_for_failures(time_for), testing_to_intensity(intensity.current, testing_to),
-                       failures_in_period(failures_in)});
+    offer_predictions(console, {time_for_failures(time_for),
+                                testing_to_intensity(intensity.current, testing_to),
+                                failures_in_period(failures_in)});
 }
 
 Fit estimate_and_predict(Console& console, const Series& data, Method method) {

@@ -30,8 +30,8 @@ Description description() {
     return {"LITTLEWOOD & VERRALL MODEL", {assumptions, growth + needs_times()}};
 }
 
-// The failures m expected by time t solve (alpha - 1) t = beta0 m + beta1 m^(form + 1) / (form + 1).
-// That has no meaning without a finite mean time, so for alpha <= 1 the result is not a number.
+// The failures m expected by time t solve (alpha - 1) t = beta0 m + beta1 m^(form + 1) / (form +
+// 1). That has no meaning without a finite mean time, so for alpha <= 1 the result is not a number.
 double failures_by(const LvEstimate& estimate, double time) {
     if (estimate.alpha <= 1)
         return NAN;
@@ -146,9 +146,9 @@ void predict(Console& console, const LvEstimate& estimate, models::Series times)
     };
     const auto testing_to = [&](double target) {
         const double scale = estimate.beta1 > 0 ? (estimate.alpha - 1) / estimate.beta1 : NAN;
-        return models::FurtherTesting{
-            .failures = (1 / target - 1 / current) * scale,
-            .time = (1 / (target * target) - 1 / (current * current)) * scale / 2};
+        return models::FurtherTesting{.failures = (1 / target - 1 / current) * scale,
+                                      .time = (1 / (target * target) - 1 / (current * current)) *
+                                              scale / 2};
     };
     const auto failures_in = [&](double period) {
         return failures_by(estimate, elapsed + period) - failures_by(estimate, elapsed);

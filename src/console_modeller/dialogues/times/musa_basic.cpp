@@ -54,8 +54,8 @@ Prediction testing_to_mtbnf(const MbEstimateOutputs& estimate, std::size_t obser
                     {"ENTER DESIRED MTBNF (GREATER THAN" + short_real(estimate.current_mtbnf) + ")",
                      {.above = estimate.current_mtbnf}},
                     [=](Console& console, double desired) {
-                        show_further_testing(console,
-                                             models::mb_predict_target(estimate, observed, desired));
+                        show_further_testing(
+                            console, models::mb_predict_target(estimate, observed, desired));
                     });
 }
 
@@ -86,7 +86,8 @@ Fit estimate_and_predict(Console& console, const Series& data) {
     if (guard_faults_remaining(console, decay.remaining()) &&
         guard_mtbnf(console, estimate.current_mtbnf, "CURRENT MTBNF")) {
         predict(console, estimate, decay, times.size());
-        if (ask_yes(console, {" ", "   ENTER ONE TO WORK WITH CALENDAR TIME COMPONENT; ELSE ZERO."}))
+        if (ask_yes(console,
+                    {" ", "   ENTER ONE TO WORK WITH CALENDAR TIME COMPONENT; ELSE ZERO."}))
             calendar_time_component(console, data, estimate);
     }
     return time_model_fit(data, models::mb_predict_fitted(estimate, times));

@@ -55,13 +55,13 @@ Fit estimate_and_predict(Console& console, const Series& data) {
         return std::nullopt;
 
     const ExponentialDecay decay = decay_after(observations(data), estimate.a, estimate.b);
-    show(console, {" ", "   MODEL ESTIMATES ARE:",
-                   estimate_line("PROPORTIONALITY CONSTANT", estimate.b),
-                   estimate_line("INIT. INTENSITY FUNCTION", estimate.a * estimate.b),
-                   estimate_line("CUR.  INTENSITY FUNCTION", decay.intensity()),
-                   estimate_line("TOTAL NUMBER OF FAULTS", estimate.a),
-                   estimate_line("# OF FAULTS REMAINING", decay.remaining()),
-                   estimate_line("PURIFICATION LEVEL", decay.found / decay.total)});
+    show(console,
+         {" ", "   MODEL ESTIMATES ARE:", estimate_line("PROPORTIONALITY CONSTANT", estimate.b),
+          estimate_line("INIT. INTENSITY FUNCTION", estimate.a * estimate.b),
+          estimate_line("CUR.  INTENSITY FUNCTION", decay.intensity()),
+          estimate_line("TOTAL NUMBER OF FAULTS", estimate.a),
+          estimate_line("# OF FAULTS REMAINING", decay.remaining()),
+          estimate_line("PURIFICATION LEVEL", decay.found / decay.total)});
 
     if (guard_faults_remaining(console, decay.remaining())) {
         const auto reliability = [&](double period) {

@@ -1,0 +1,34 @@
+#include "harness/data_sets.h"
+#include "harness/programs.h"
+#include "harness/scratch_directory.h"
+#include "support/numbers.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The whole process: it reads 1000 times, fits seven models to each of the 200 prefixes from 800
+// on, and ranks them by all four statistics.
+void full_analysis(benchmark::State& state) {
+    const harness::ScratchDirectory directory;
+    std::string times;
+    for (const double time : harness::long_times())
+        times += support::format("%.17g\n", time);
+    directory.write("times", times);
+
+    const std::string read_times = "0\n0\n2\n0\n1\ntimes\n1\n1\n4\n0\n";
+    const std::string analyse = "7\n1\n800\n999\n7\n0\n9\n";
+    for ([[maybe_unused]] const auto iteration : state) {
+        const harness::Outcome outcome =
+            harness::run_program({.command = {harness::program_path("QOLMAR")},
+                                  .input = read_times + analyse,
+                                  .directory = directory.path});
+        if (outcome.exit_code != 0 || outcome.out.find("FAILED RFLAG") != std::string::npos) {
+            state.SkipWithError("the analysis did not run to its end");
+            break;
+        }
+    }
+}
+BENCHMARK(full_analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
