@@ -1,0 +1,25 @@
+#pragma once
+
+// The fonts of a plot, and making a text fit its place.
+
+#include "platform/canvas.h"
+
+namespace plot {
+
+inline constexpr platform::Font label_font{.height = 12};
+inline constexpr platform::Font vertical_label_font{.height = 12, .vertical = true};
+inline constexpr platform::Font title_font{.height = 14, .bold = true};
+inline constexpr platform::Font vertical_title_font{.height = 14, .bold = true, .vertical = true};
+
+enum class CutAt { start, end };
+
+// The text, with "..." for as much of one end as keeps it from fitting `room`. Can be empty.
+std::string shortened(std::string text, const platform::Font& font, int room,
+                      CutAt side = CutAt::end);
+
+// Draws a title with its middle at `at` along its reading direction, but wholly on the canvas. A
+// title too long for the canvas is set smaller, and in the last resort shortened.
+void draw_centred_title(platform::Canvas& canvas, platform::Point at, const std::string& title,
+                        platform::Font font);
+
+} // namespace plot
