@@ -48,7 +48,8 @@ std::optional<Size> printable_size(const Printer& printer, const PageSetup& setu
 [[nodiscard]] bool spool_document(const Printer& queue, const PageSetup& setup,
                                   const std::string& name, const std::vector<Drawing>& pages);
 
-// The bytes of a PDF file with the pages that `next_page` gives until it gives null.
+// The bytes of a PDF file with the pages that `next_page` gives until it gives null; none
+// at all when that failed.
 std::string make_pdf(const PageSetup& setup, const std::string& name,
                      const std::function<const Drawing*()>& next_page);
 
