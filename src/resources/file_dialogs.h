@@ -28,4 +28,7 @@ DialogResource save_dialog(std::string caption, std::string help_file, int help_
 inline const Message cannot_enter_directory{"Cannot open directory \"%s\":  %s.", "",
                                             MessageIcon::warning};
 
+inline constexpr const char* file_exists =
+    "A file with that name already exists.  Do you want to overwrite it?";
+
 } // namespace resources

@@ -15,18 +15,18 @@ Control number_field(int id) {
 
 DialogResource printer_selection(std::string help_file, int help_context,
                                  std::vector<Control> what_to_print = {}) {
-    what_to_print.insert(what_to_print.begin(),
-                         group("Number of copies set in",
-                               {radio(copies_in_program, "TRELK"), radio(copies_in_driver, "Driver"),
-                                form({{"Number of copies", number_field(copies)}})}));
+    what_to_print.insert(
+        what_to_print.begin(),
+        group("Number of copies set in",
+              {radio(copies_in_program, "TRELK"), radio(copies_in_driver, "Driver"),
+               form({{"Number of copies", number_field(copies)}})}));
     return {.caption = "Select and Configure Printers",
             .help_file = std::move(help_file),
             .help_context = help_context,
-            .body = column({labelled("Available printers",
-                                     list_box(printers, {.rows = 5, .width = 40})),
-                            row(std::move(what_to_print)),
-                            buttons({ok_button(108), cancel_button(109),
-                                     button(setup, "Setup...")})})};
+            .body = column(
+                {labelled("Available printers", list_box(printers, {.rows = 5, .width = 40})),
+                 row(std::move(what_to_print)),
+                 buttons({ok_button(108), cancel_button(109), button(setup, "Setup...")})})};
 }
 
 DialogResource in_progress(std::string caption) {

@@ -77,8 +77,8 @@ std::string set_block(const Table& table) {
     for (int row = 0; row < table.rows(); ++row) {
         for (int field = 1; field <= column_count; ++field) {
             text += field_text(table, columns[field - 1], row);
-            text += field < column_count ? separator_after(field, table.results.snapshot(), row)
-                                         : "\n";
+            text +=
+                field < column_count ? separator_after(field, table.results.snapshot(), row) : "\n";
         }
     }
     return text;

@@ -76,12 +76,12 @@ std::string yes_or_no(bool yes) {
 }
 
 Lines range_lines(const execution::RunSnapshot& run) {
-    return {format("Starting point:  %d", run.first_point),
-            format("Ending point:  %d", run.last_point),
-            format("Initial parameter estimation end point:  %d", run.estimation_end),
-            format("Predicted %s %d - %d",
-                   run.is_times() ? "times to failure for failures" : "failure counts for intervals",
-                   run.last_point + 1, run.last_point + run.predictions)};
+    return {
+        format("Starting point:  %d", run.first_point), format("Ending point:  %d", run.last_point),
+        format("Initial parameter estimation end point:  %d", run.estimation_end),
+        format("Predicted %s %d - %d",
+               run.is_times() ? "times to failure for failures" : "failure counts for intervals",
+               run.last_point + 1, run.last_point + run.predictions)};
 }
 
 Lines fit_lines(const execution::RunSnapshot& run, const ModelStatusRecord& status) {

@@ -118,4 +118,11 @@ std::optional<fs::path> choose_file(const DialogResource& resource, const Dialog
     return browsing.chosen;
 }
 
+bool may_overwrite(const fs::path& path, const std::string& caption) {
+    std::error_code unreachable;
+    return !fs::exists(path, unreachable) ||
+           platform::ask({resources::file_exists, caption, platform::MessageIcon::question},
+                         platform::Choices::yes_no) == platform::Answer::yes;
+}
+
 } // namespace ui

@@ -19,4 +19,7 @@ namespace ui {
 std::optional<std::filesystem::path> choose_file(const DialogResource& resource,
                                                  const DialogProcedure& extras = {});
 
+// True when there is no such file, or the user agrees to overwrite it.
+bool may_overwrite(const std::filesystem::path& path, const std::string& caption);
+
 } // namespace ui

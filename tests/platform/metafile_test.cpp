@@ -26,8 +26,7 @@ const Drawing every_call{
      Rectangle{{1, 2, 30, 40}, {red, 1, LineStyle::dash_dot_dot}}, Ellipse{{5, 6, 70, 80}, {}}}};
 
 // A file without the placeable header, from records given as 16-bit words.
-std::string file_of(const std::vector<int>& records, int repeats = 1,
-                    std::vector<int> words = {}) {
+std::string file_of(const std::vector<int>& records, int repeats = 1, std::vector<int> words = {}) {
     words.insert(words.begin(), {1, 9, 0x300, 0, 0, 0, 0, 0, 0});
     for (int i = 0; i < repeats; ++i) {
         words.insert(words.end(), records.begin(), records.end());
@@ -59,9 +58,9 @@ TEST(Metafile, OpensInAnotherProgram) {
 }
 
 TEST(Metafile, ReadsRecordsThatOnlyOtherProgramsWrite) {
-    const auto drawing = decode_metafile(file_of({8, 0, 0x0325, 2, 1, 2, 30, 40,         // polyline
-                                                  4, 0, 0x0104, 13,                      // unknown
-                                                  8, 0, 0x0A32, 6, 5, 2, 0, 'i' << 8 | 'H'}));
+    const auto drawing = decode_metafile(file_of({8, 0, 0x0325, 2,  1, 2, 30, 40, // polyline
+                                                  4, 0, 0x0104, 13,               // unknown
+                                                  8, 0, 0x0A32, 6,  5, 2, 0,  'i' << 8 | 'H'}));
     ASSERT_TRUE(drawing);
     EXPECT_EQ(drawing->calls,
               (std::vector<DrawingCall>{Line{{1, 2}, {30, 40}, {}}, Text{{5, 6}, "Hi", {}}}));

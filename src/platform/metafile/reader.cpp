@@ -342,7 +342,8 @@ private:
 
     void text(Point logical, std::string characters) {
         const int height = state_.font.height;
-        const int length = static_cast<int>(std::min<double>(0.6 * height * characters.size(), 1e5));
+        const int length =
+            static_cast<int>(std::min<double>(0.6 * height * characters.size(), 1e5));
         const Point at = place(logical);
         reach_.x = std::max(reach_.x, at.x + (state_.font.vertical ? height : length));
         reach_.y = std::max(reach_.y, at.y + (state_.font.vertical ? 0 : 2 * height));
