@@ -63,10 +63,13 @@ constexpr int record_limit(DataType type) {
 bool holds_counts(const FailureData& data);
 int record_count(const FailureData& data);
 
+// False once any value has overflowed.
+bool all_finite(const FailureData& data);
+
 bool severity_in_window(int severity, SeverityWindow window);
 
 // Drops the counts outside the window and totals the rest.
-void total_severity_window(std::vector<FailureCountRecord>& counts, SeverityWindow window);
+void total_severity_window(FailureCountRecord& interval, SeverityWindow window);
 
 // Drops the failures outside the window; the next failure inside it inherits their time.
 void subset_tbf_records(std::vector<FailureTimeRecord>& times, SeverityWindow window);

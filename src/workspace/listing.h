@@ -19,13 +19,14 @@ struct ListingRow {
 
 std::vector<ListingRow> listing_rows(const FailureData& data);
 
-// The row as the main window shows it, lined up for a fixed-pitch font.
+// The row's fields, separated by tabs.
 std::string listing_text(const FailureData& data, ListingRow row);
 
-// The two lines above the rows.
-std::array<std::string, 2> listing_headings(const FailureData& data);
+struct ListingHeading {
+    int column = 0; // in characters: the tab stop of its field
+    std::array<std::string, 2> lines;
+};
 
-// The length of the longest line, plus 1.
-int measure_widest_row(const FailureData& data);
+std::vector<ListingHeading> listing_headings(const FailureData& data);
 
 } // namespace workspace

@@ -32,8 +32,15 @@ struct FailureDataWorkspace {
     std::vector<Filter> filter_history; // what leads from `unfiltered` to `working`
     bool undo_used = false;             // `base` is not one filter behind any more
 
-    std::string file_text; // of `unfiltered`
+    std::string file_text;                     // of `unfiltered`
+    std::filesystem::file_time_type file_time; // of the file when it held that text
 };
+
+// A workspace on unfiltered data and their text, without a file.
+FailureDataWorkspace new_workspace(FailureData data, std::string text);
+
+// For data whose text names no unit.
+void assume_unit(FailureDataWorkspace& data, TimeUnit unit);
 
 // The path for titles, printouts and messages: "<UNTITLED>" for data without a file.
 std::string current_path(const FailureDataWorkspace& data);

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-namespace execution {
+namespace support {
 
-/// Sorts by ascending `key(item)`. Users see the order in which tied models come out, so it must
-/// not be left to the standard library.
+// Sorts by ascending `key(item)`, where users see the order in which ties come out, so that it
+// must not be left to the standard library.
 template <typename Item, typename Key>
 void shell_sort(std::vector<Item>& items, Key key) {
     for (std::size_t gap = items.size() / 2; gap > 0; gap /= 2) {
@@ -18,4 +18,4 @@ void shell_sort(std::vector<Item>& items, Key key) {
     }
 }
 
-} // namespace execution
+} // namespace support

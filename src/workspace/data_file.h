@@ -1,0 +1,28 @@
+#pragma once
+
+#include "workspace/data_text.h"
+#include "workspace/workspace.h"
+
+#include <filesystem>
+#include <system_error>
+#include <variant>
+
+namespace workspace {
+
+// A new workspace on the file, or why the file cannot be read, or why it is rejected.
+using LoadResult = std::variant<FailureDataWorkspace, std::error_code, FormatError>;
+
+LoadResult load_data_file(const std::filesystem::path& path);
+
+// Makes the working data the content of `path`, which becomes the workspace's file, and their new
+// unfiltered state. Data that no filter has touched are written as their text was read. After an
+// error, file and workspace are as they were.
+[[nodiscard]] std::error_code write_data_file(FailureDataWorkspace& data,
+                                              const std::filesystem::path& path);
+
+bool file_exists(const std::filesystem::path& path);
+
+// Whether the workspace's file was written, moved or deleted since it was loaded or saved.
+bool file_changed(const FailureDataWorkspace& data);
+
+} // namespace workspace
