@@ -74,7 +74,8 @@ void parse_tbf_line(Fields& fields, std::vector<FailureTimeRecord>& times) {
     // A short first line makes counts look like times; the next whole line gives that away.
     fields.require(fields.words.size() < count_fields ||
                        detect_data_format(fields.words) != DataType::failure_counts,
-                   "line", "has the seven fields of failure counts, but the first data line has not");
+                   "line",
+                   "has the seven fields of failure counts, but the first data line has not");
     times.push_back({.number = fields.integer("failure number"),
                      .time = fields.real("time since the last failure"),
                      .severity = fields.severity()});

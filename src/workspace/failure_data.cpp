@@ -33,12 +33,12 @@ bool severity_in_window(int severity, SeverityWindow window) {
 }
 
 void total_severity_window(FailureCountRecord& interval, SeverityWindow window) {
-        interval.failures[0] = 0;
-        for (int severity = lowest_severity; severity <= highest_severity; ++severity) {
-            if (!severity_in_window(severity, window)) {
-                interval.failures[severity] = 0;
-            }
-            interval.failures[0] += interval.failures[severity];
+    interval.failures[0] = 0;
+    for (int severity = lowest_severity; severity <= highest_severity; ++severity) {
+        if (!severity_in_window(severity, window)) {
+            interval.failures[severity] = 0;
+        }
+        interval.failures[0] += interval.failures[severity];
     }
 }
 

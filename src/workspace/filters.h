@@ -11,8 +11,8 @@
 namespace workspace {
 
 enum class FilterFault {
-    overflow,          // of scaling, or of the logarithm's argument
-    negative_result,   // of scaling
+    overflow,        // of scaling, or of the logarithm's argument
+    negative_result, // of scaling
     power_overflow,
     negative_base,
     zero_to_zeroth,

@@ -28,7 +28,8 @@ TEST(TimesToCounts, FillsWholeIntervals) {
 
 TEST(TimesToCounts, RoundingNeitherLosesNorMovesAFailureAtAnIntervalsEnd) {
     for (const float length : {0.1F, 0.7F, 1.0F, 604800.0F}) {
-        const FailureData counts = to_counts(times_of(std::vector<float>(3000, length / 3)), length);
+        const FailureData counts =
+            to_counts(times_of(std::vector<float>(3000, length / 3)), length);
         EXPECT_EQ(values(counts), std::vector<float>(1000, 3)) << length;
     }
 }

@@ -20,10 +20,14 @@ std::string numbered_lines(int count, const std::string& rest) {
 
 TEST(DataText, NamesItsUnitExactly) {
     const std::pair<std::string, TimeUnit> cases[] = {
-        {"Seconds\r\n", TimeUnit::seconds},       {"# 1. Years\n", TimeUnit::years},
-        {"\xEF\xBB\xBFWeeks\n", TimeUnit::weeks}, {"\n\nDays\n", TimeUnit::days},
-        {"seconds\n", TimeUnit::unknown},         {"Seconds \n", TimeUnit::unknown},
-        {"---\n", TimeUnit::unknown},             {"\n", TimeUnit::unknown},
+        {"Seconds\r\n", TimeUnit::seconds},
+        {"# 1. Years\n", TimeUnit::years},
+        {"\xEF\xBB\xBFWeeks\n", TimeUnit::weeks},
+        {"\n\nDays\n", TimeUnit::days},
+        {"seconds\n", TimeUnit::unknown},
+        {"Seconds \n", TimeUnit::unknown},
+        {"---\n", TimeUnit::unknown},
+        {"\n", TimeUnit::unknown},
     };
     for (const auto& [unit_line, unit] : cases) {
         EXPECT_EQ(parsed(unit_line + "1 5 1\n").unit, unit) << unit_line;
@@ -36,9 +40,10 @@ TEST(DataText, ReadsTimesPastBlankLinesAndRemarks) {
 }
 
 TEST(DataText, AddsUpTheLinesOfAnIntervalWhoseLastDecidesTheRest) {
-    EXPECT_THAT(parsed("Days\n3 2 5 0.5 0 0.5 1\n3 1 8 1 2 1 4\n3 4 8 1 2 1 4\n4 0 7 1 3 1 1").counts,
-                ElementsAre(FailureCountRecord{3, {7, 2, 0, 0, 5}, 8, 1, 2, 1},
-                            FailureCountRecord{4, {}, 7, 1, 3, 1}));
+    EXPECT_THAT(
+        parsed("Days\n3 2 5 0.5 0 0.5 1\n3 1 8 1 2 1 4\n3 4 8 1 2 1 4\n4 0 7 1 3 1 1").counts,
+        ElementsAre(FailureCountRecord{3, {7, 2, 0, 0, 5}, 8, 1, 2, 1},
+                    FailureCountRecord{4, {}, 7, 1, 3, 1}));
 }
 
 TEST(DataText, IsRejectedWithLineAndReason) {
@@ -75,7 +80,8 @@ TEST(DataText, IsRejectedWithLineAndReason) {
 }
 
 TEST(DataText, IsWrittenInOneForm) {
-    EXPECT_EQ(serialize_data_text(parsed("what\n1 0.25 3\n")), "Unknown\n  1\t2.500000e-001\t  3\n");
+    EXPECT_EQ(serialize_data_text(parsed("what\n1 0.25 3\n")),
+              "Unknown\n  1\t2.500000e-001\t  3\n");
     EXPECT_EQ(serialize_data_text(parsed("Days\n1 3 8 1 8 1 5\n1 2 8 1 8 1 2\n2 0 8 1 1 1 7\n")),
               "Days\n"
               "  1\t2.000000e+000\t8.000000e+000\t1.000000e+000\t8\t1.000000e+000\t2\n"

@@ -148,7 +148,8 @@ TEST(TimeUnits, NeedAFactorUnlessTheUnitIsUnknown) {
         EXPECT_EQ(apply_time_unit_filter(data, state, TimeUnit::days, ratio),
                   FilterFault::no_unit_factor);
     }
-    EXPECT_EQ(apply_time_unit_filter(data, state, TimeUnit::minutes, 60), FilterFault::out_of_range);
+    EXPECT_EQ(apply_time_unit_filter(data, state, TimeUnit::minutes, 60),
+              FilterFault::out_of_range);
 
     assume_unit(data, TimeUnit::unknown);
     ASSERT_FALSE(apply_time_unit_filter(data, state, TimeUnit::days, std::nullopt));

@@ -1,6 +1,6 @@
 #include "execution/combinations/components.h"
 
-#include "execution/shell_sort.h"
+#include "support/shell_sort.h"
 
 #include <cmath>
 
@@ -18,7 +18,8 @@ void sort_components_by_criterion(Components& components, Criterion criterion) {
     for (CombinationComponent& component : components) {
         component.criterion = criterion(component.set->blocks);
     }
-    shell_sort(components, [](const CombinationComponent& item) { return item.criterion; });
+    support::shell_sort(components,
+                        [](const CombinationComponent& item) { return item.criterion; });
 }
 
 /// What a model expected at the start of the window, as a multiple of what it expects now.
