@@ -37,7 +37,7 @@ FailureDataWorkspace new_workspace(FailureData data, std::string text) {
     return {.file_open = true,
             .unfiltered = data,
             .base = data,
-            .working = std::move(data),
+            .working = data,
             .file_text = std::move(text)};
 }
 
