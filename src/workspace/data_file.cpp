@@ -42,8 +42,7 @@ LoadResult load_data_file(const std::filesystem::path& path) {
     if (const auto* error = std::get_if<FormatError>(&parsed)) {
         return *error;
     }
-    FailureDataWorkspace data =
-        new_workspace(std::get<FailureData>(std::move(parsed)), std::move(file.text));
+    FailureDataWorkspace data = new_workspace(std::get<FailureData>(parsed), std::move(file.text));
     attach_file(data, path);
     return data;
 }

@@ -33,7 +33,7 @@ std::string filter_tag(Filter filter, SeverityWindow window) {
 
 } // namespace
 
-FailureDataWorkspace new_workspace(FailureData data, std::string text) {
+FailureDataWorkspace new_workspace(const FailureData& data, std::string text) {
     return {.file_open = true,
             .unfiltered = data,
             .base = data,

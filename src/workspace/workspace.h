@@ -37,7 +37,7 @@ struct FailureDataWorkspace {
 };
 
 // A workspace on unfiltered data and their text, without a file.
-FailureDataWorkspace new_workspace(FailureData data, std::string text);
+FailureDataWorkspace new_workspace(const FailureData& data, std::string text);
 
 // For data whose text names no unit.
 void assume_unit(FailureDataWorkspace& data, TimeUnit unit);
