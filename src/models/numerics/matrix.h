@@ -29,6 +29,15 @@ inline Vector difference(const Vector& a, const Vector& b) {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
 }
 
+/// Element by element, as is `divided`.
+inline Vector multiplied(const Vector& a, const Vector& b) {
+    return {a[0] * b[0], a[1] * b[1], a[2] * b[2]};
+}
+
+inline Vector divided(const Vector& a, const Vector& b) {
+    return {a[0] / b[0], a[1] / b[1], a[2] / b[2]};
+}
+
 inline Vector product(const Matrix& matrix, const Vector& vector) {
     return {dot(matrix[0], vector), dot(matrix[1], vector), dot(matrix[2], vector)};
 }

@@ -21,6 +21,11 @@ double growth_after(LvForm form, std::size_t failures) {
     return form == LvForm::linear ? i : i * i;
 }
 
+/// Its mean over n times.
+double mean_growth(LvForm form, double n) {
+    return form == LvForm::linear ? (n + 1) / 2 : (n + 1) * (2 * n + 1) / 6;
+}
+
 double psi_after(const LvEstimate& estimate, std::size_t failures) {
     return estimate.beta0 + estimate.beta1 * growth_after(estimate.form, failures);
 }
@@ -79,42 +84,65 @@ Vector starting_point(Series times, LvForm form, LvStart start) {
     return {static_cast<double>(times.size()) / spread.total(), beta0, beta1};
 }
 
+/// The search compares steps and curvatures across the parameters, so it needs them of one size
+/// whatever the unit of time. In these units either beta, at 1, makes psi the mean time on average.
+Vector natural_units(Series times, LvForm form) {
+    const auto n = static_cast<double>(times.size());
+    const double mean_time = sum(times) / n;
+    return {1, mean_time, mean_time / mean_growth(form, n)};
+}
+
+/// The likelihood of the times in units of their mean, as a function of parameters in `units`.
+Expansion unit_free_likelihood(Series times, LvForm form, const Vector& units, const Vector& point) {
+    Expansion result = likelihood(times, form, multiplied(point, units));
+    result.value -= static_cast<double>(times.size()) * std::log(units[1]);
+    result.gradient = multiplied(result.gradient, units);
+    for (std::size_t i = 0; i < parameter_count; ++i)
+        for (std::size_t j = 0; j < parameter_count; ++j)
+            result.hessian[i][j] *= units[i] * units[j];
+    return result;
+}
+
 } // namespace
 
 LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations) {
     if (!can_be_fitted(times))
         return {.flag = ResultFlag::not_appropriate, .form = form};
+    const Vector units = natural_units(times, form);
     const TrustRegionProblem problem{
-        .objective = [&](const Vector& point) { return likelihood(times, form, point); },
+        .objective = [&](const Vector& x) { return unit_free_likelihood(times, form, units, x); },
         .size = parameter_count,
-        .bounds = bounds,
+        .bounds = {divided(bounds.lower, units), divided(bounds.upper, units)},
         .max_iterations = max_iterations,
         .step_tolerance = 1e-4F,
         .gradient_tolerance = 1e-8F};
-    const auto minimum = trust_region_minimum(problem, starting_point(times, form, start));
+    const auto minimum =
+        trust_region_minimum(problem, divided(starting_point(times, form, start), units));
+
+    const Vector parameters = clamp_into(bounds, multiplied(minimum.point, units));
     return {.flag = minimum.flag,
             .form = form,
-            .alpha = minimum.point[0],
-            .beta0 = minimum.point[1],
-            .beta1 = minimum.point[2],
+            .alpha = parameters[0],
+            .beta0 = parameters[1],
+            .beta1 = parameters[2],
             .iterations = minimum.iterations,
-            .objective = minimum.value};
+            .objective = lv_log_likelihood(times, form, parameters)};
 }
 
 LvEstimate lv_estimate_regression(Series times, LvForm form) {
     const auto n = static_cast<double>(times.size());
     const double mean_time = sum(times) / n;
-    const double mean_growth = form == LvForm::linear ? (n + 1) / 2 : (n + 1) * (2 * n + 1) / 6;
+    const double centre = mean_growth(form, n);
     double covariance = 0;
     double variance = 0;
     for (std::size_t i = 0; i < times.size(); ++i) {
-        const double deviation = growth_after(form, i) - mean_growth;
+        const double deviation = growth_after(form, i) - centre;
         covariance += deviation * (times[i] - mean_time);
         variance += deviation * deviation;
     }
 
     const double beta1 = covariance / variance;
-    const double beta0 = mean_time - beta1 * mean_growth;
+    const double beta0 = mean_time - beta1 * centre;
     if (!can_be_fitted(times) || !all_finite({beta0, beta1}))
         return {.flag = ResultFlag::not_appropriate, .form = form};
     return {.flag = beta0 + beta1 < 0 ? ResultFlag::too_few_faults : ResultFlag::success,
