@@ -74,7 +74,7 @@ struct Covariance {
 Covariance covariance(const Sums& sums, double phi) {
     const double determinant = sums.f * sums.w_per_d / phi - sums.w * sums.w;
     return {.phi = phi * sums.w_per_d / determinant,
-            .total = sums.f / (phi * determinant),
+            .total = sums.f / (phi * phi * determinant),
             .mixed = -sums.w / determinant};
 }
 
@@ -174,8 +174,10 @@ void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData
     }
     const Covariance variances = covariance(sums, estimate.phi.value);
     estimate.phi = with_bounds(estimate.phi.value, variances.phi);
-    estimate.total_faults = with_bounds(total, variances.total, corrected);
-    estimate.remaining_faults = with_bounds(total - corrected, variances.total);
+    // The bounds of N go by phi times its asymptotic variance; docs/models.md warns of this.
+    const double total_variance = estimate.phi.value * variances.total;
+    estimate.total_faults = with_bounds(total, total_variance, corrected);
+    estimate.remaining_faults = with_bounds(total - corrected, total_variance);
 }
 
 double remaining_after(const GpnEstimate& estimate, const GpnData& data, double corrected_last) {

@@ -1,0 +1,227 @@
+#include "checks.h"
+#include "harness/data_sets.h"
+#include "models/counts/brooks_motley.h"
+#include "models/counts/generalized_poisson.h"
+#include "models/counts/nhpp_intervals.h"
+#include "models/counts/s_shaped.h"
+#include "models/counts/schneidewind.h"
+
+namespace models {
+namespace {
+
+const std::vector<double>& tandem = harness::tandem_counts;
+const std::vector<double> before = found_before(tandem);
+const std::vector<double> ones(20, 1.0);
+const std::vector<double> weeks = running_sums(ones);
+const std::vector<double> uneven{1, 2, 1.5, 1, 0.5, 1, 2, 1.5, 1, 0.5,
+                                 1, 2, 1.5, 1, 0.5, 1, 2, 1.5, 1, 0.5};
+/// Lengths that go some way to explain the counts.
+const std::vector<double> effort{3, 1.5, 1, 1.5, 2, 2, 1.5, 1, 4, 2, 2.5, 2, 2, 2, 2, 1.5, 1, 1, 1, 1};
+
+std::vector<double> bm_fit(BmVariant variant, const BmData& data) {
+    const BmEstimate estimate = bm_estimate(variant, data, bm_start_values(data, 1), 100);
+    EXPECT_EQ(estimate.flag, ResultFlag::success);
+    return {estimate.parameters.total_faults, estimate.parameters.q};
+}
+
+double margin(const Bounded& estimate) {
+    return estimate.upper - estimate.value;
+}
+
+TEST(BrooksMotley, EstimatesAndForecasts) {
+    const BmData weekly{tandem, ones, ones, before};
+    expect_close(bm_fit(BmVariant::binomial, weekly), {110.9536, 0.1075186}, search_tolerance);
+    expect_close(bm_fit(BmVariant::poisson, weekly), {111.0229, 0.1073585}, search_tolerance);
+    expect_close({accuracy(bm_applicability_run(BmVariant::binomial, weekly, {14, 19}, 1, 100)),
+                  accuracy(bm_applicability_run(BmVariant::poisson, weekly, {14, 19}, 1, 100))},
+                 {10.505764, 10.338777}, search_tolerance);
+
+    const BmData by_effort{tandem, effort, ones, before};
+    expect_close(bm_fit(BmVariant::binomial, by_effort), {118.14471, 0.05079023}, search_tolerance);
+    expect_close(bm_fit(BmVariant::poisson, by_effort), {119.46051, 0.04956131}, search_tolerance);
+
+    const std::vector<double> many = times_factor(tandem, 100);
+    expect_close(bm_fit(BmVariant::binomial, {many, ones, ones, found_before(many)}),
+                 {11246.803, 0.10412755}, search_tolerance);
+}
+
+TEST(BrooksMotley, DerivativesMatchDifferences) {
+    const std::vector<double> fractions(20, 0.8);
+    for (const double scale : {1.0, 100.0}) {
+        const std::vector<double> counts = times_factor(tandem, scale);
+        const std::vector<double> prior = found_before(counts);
+        const BmData data{counts, effort, fractions, prior};
+        const auto at = [](const Vector& x) { return BmParameters{x[0], x[1], 0.9}; };
+        const Vector point{130 * scale, 0.05};
+        for (const BmVariant variant : {BmVariant::binomial, BmVariant::poisson})
+            expect_derivatives(
+                [&](const Vector& x) { return bm_log_likelihood(variant, data, at(x)); },
+                [&](const Vector& x) { return bm_gradient(variant, data, at(x)); },
+                bm_hessian(variant, data, at(point)), point, 2);
+    }
+}
+
+TEST(BrooksMotley, ClampsItsStartAndStopsAtTheIterationLimit) {
+    const BmData data{tandem, ones, ones, before};
+    const BmEstimate estimate = bm_estimate(BmVariant::poisson, data, {0, 1, 1}, 1);
+    EXPECT_EQ(estimate.flag, ResultFlag::iteration_limit);
+    expect_close({estimate.parameters.total_faults, estimate.parameters.q}, {100.001, 0.999}, 1e-7);
+}
+
+TEST(BrooksMotley, PredictsFromTheFaultsExposed) {
+    const BmParameters parameters{.total_faults = 100, .q = 0.5, .alpha = 0.8};
+    expect_close({bm_predict_period(parameters, 2, 0.5, 10)}, {(50 - 8) * 0.75});
+    expect_close({bm_predict_fitted(parameters, {tandem, uneven, ones, before})[1]},
+                 {(100 - 0.8 * 16) * 0.75});
+}
+
+TEST(GeneralizedPoisson, EstimatesAndForecasts) {
+    const GpnData data{tandem, ones, before};
+    const GpnEstimate likely = gpn_estimate({}, data);
+    expect_close({likely.total_faults.value, likely.phi.value}, {111.0229, 0.214717});
+    const GpnEstimate squares = gpn_estimate({.method = least_squares}, data);
+    expect_close({squares.total_faults.value, squares.phi.value, squares.phi.upper},
+                 {117.8149, 0.1873891, 0});
+    expect_close({accuracy(gpn_applicability_run(data, {14, 19}, 1))}, {10.338777});
+}
+
+TEST(GeneralizedPoisson, BoundsAndPredictionsWithAGivenAlpha) {
+    const GpnData data{tandem, uneven, before};
+    const GpnEstimate fit = gpn_estimate({.weighting = GpnWeighting::given_alpha, .alpha = 0.5}, data);
+    expect_close({fit.total_faults.value, fit.phi.value, margin(fit.total_faults), margin(fit.phi),
+                  fit.remaining_faults.lower},
+                 {112.46737, 0.095945431, 3.5830754, 0.029471501, 12.46737 - 3.5830754});
+    const Bounded next = gpn_predict_bounded(fit, data, 2, 1);
+    expect_close({next.value, margin(next), gpn_predict_period(fit, data, 2, 1),
+                  gpn_predict_fitted(fit, data)[1]},
+                 {1.5559771, 1.238046, 1.5559771, 13.0894});
+}
+
+TEST(GeneralizedPoisson, EstimatesAlphaWhereTheLengthsDiffer) {
+    const GpnOptions options{.weighting = GpnWeighting::estimated_alpha, .alpha = 0.5,
+                             .start_total = 101, .max_iterations = 100};
+    const GpnData data{tandem, effort, before};
+    const GpnEstimate fit = gpn_estimate(options, data);
+    expect_close({fit.total_faults.value, fit.alpha, fit.phi.value},
+                 {120.689, 1.0618351, 0.04507444}, search_tolerance);
+
+    const Vector point{115, 0.8};
+    expect_derivatives([&](const Vector& x) { return gpn_log_likelihood(data, x); },
+                       [&](const Vector& x) { return gpn_gradient(data, x); },
+                       gpn_hessian(data, point), point, 2);
+
+    const GpnEstimate equal = gpn_estimate(options, {tandem, times_factor(ones, 7), before});
+    expect_close({equal.total_faults.value, equal.alpha}, {111.0229, 0.5}, search_tolerance);
+}
+
+TEST(IntervalProcesses, GiveTheSameEstimatesInSmallerUnits) {
+    for (const double unit : {1.0, 168.0, 6.048e8}) {
+        SCOPED_TRACE(unit);
+        const std::vector<double> ends = times_factor(weeks, unit);
+        const auto parameters = [&](const IntervalEstimate& fit) {
+            return std::vector{fit.a.value, fit.b.value * unit};
+        };
+        const IntervalData data{tandem, ends};
+        expect_close(parameters(npi_estimate(most_likely, data)), {112.4836, 0.1099195});
+        expect_close(parameters(npi_estimate(least_squares, data)), {118.3824, 0.09675994});
+        expect_close(parameters(ssh_estimate(data)), {102.295, 0.284956});
+        expect_close({accuracy(npi_applicability_run(data, {12, 19})),
+                      accuracy(ssh_applicability_run(data, {12, 19}))},
+                     {13.9271, 10.10344});
+    }
+}
+
+TEST(IntervalProcesses, BoundsAndPredictionsOnUnevenIntervals) {
+    const std::vector<double> ends = running_sums(uneven);
+    const NpiEstimate nhpp = npi_estimate(most_likely, {tandem, ends});
+    expect_close({nhpp.a.value, nhpp.b.value, margin(nhpp.a), margin(nhpp.b), nhpp.a.lower},
+                 {115.57372, 0.083513498, 26.220153, 0.03102225, 100});
+    expect_close({npi_predict_interval(nhpp.a.value, nhpp.b.value, 24, 2),
+                  npi_predict_fitted(nhpp, ends)[1]},
+                 {2.3955993, 16.353532});
+
+    const SshEstimate shaped = ssh_estimate({tandem, ends});
+    expect_close({shaped.a.value, shaped.b.value, margin(shaped.a), margin(shaped.b)},
+                 {102.93841, 0.22562021, 20.203819, 0.037461166});
+    expect_close({ssh_predict_reliability(shaped.a.value, shaped.b.value, 24, 2),
+                  ssh_predict_fitted(shaped, ends)[1]},
+                 {std::exp(-0.93548645), 12.957223});
+}
+
+TEST(CountModels, RecoverExactMeansOfAThousandIntervals) {
+    std::vector<double> ends;
+    std::vector<double> exponential;
+    std::vector<double> s_shaped;
+    const double b = 0.004;
+    for (int end = 1; end <= 1000; ++end) {
+        const double earlier = std::exp(-b * (end - 1));
+        const double later = std::exp(-b * end);
+        ends.push_back(end);
+        exponential.push_back(5000 * (earlier - later));
+        s_shaped.push_back(5000 * ((1 + b * (end - 1)) * earlier - (1 + b * end) * later));
+    }
+    for (const IntervalEstimate& fit :
+         {npi_estimate(most_likely, {exponential, ends}),
+          npi_estimate(least_squares, {exponential, ends}), ssh_estimate({s_shaped, ends})})
+        expect_close({fit.a.value, fit.b.value}, {5000, b});
+    const SdwEstimate schneidewind = sdw_estimate(exponential, {});
+    expect_close({schneidewind.total_faults, schneidewind.beta}, {5000, b});
+}
+
+TEST(CountModels, RefuseATotalBelowTheFailuresFound) {
+    const std::vector<double> late_rise{40, 20, 10, 5, 2, 1, 6, 6};
+    const Series lengths = Series(ones).first(8);
+    EXPECT_EQ(npi_estimate(least_squares, {late_rise, running_sums(lengths)}).flag,
+              ResultFlag::too_few_faults);
+    EXPECT_EQ(gpn_estimate({.method = least_squares}, {late_rise, lengths, found_before(late_rise)}).flag,
+              ResultFlag::too_few_faults);
+}
+
+TEST(Schneidewind, EstimatesMeasuresAndPredictsUnderEachTreatment) {
+    struct Case {
+        SdwOptions options;
+        std::vector<double> estimates;   // beta, total, and the three measures of fit
+        std::vector<double> predictions; // next three intervals, wait for one failure, first fitted
+        std::size_t intervals;
+        double first_count;
+    };
+    const std::vector<Case> cases{
+        {{}, {0.10991951, 112.48362, 14.707669, 20.168016, 2.1293007},
+         {3.5066819, 0.75960777, 11.708843}, 20, 16},
+        // The total is below the 100 failures found, but 54 of those were ignored.
+        {{SdwTreatment::ignore_early, 8}, {0.21028289, 49.196803, 6.6177278, 4.1616405, 1.1609698},
+         {1.4956561, 1.7840167, 9.3299288}, 13, 4},
+        {{SdwTreatment::combine_early, 5}, {0.10499416, 120.1654, 40.695972, 142.69896, 6.377847},
+         {3.9764402, 1.4844239, 11.976912}, 17, 33},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.options.start);
+        const SdwEstimate fit = sdw_estimate(tandem, expected.options);
+        EXPECT_EQ(fit.flag, ResultFlag::success);
+        expect_close({fit.beta, fit.total_faults, fit.weighted_squares, fit.failures_error, fit.time_error},
+                     expected.estimates);
+        const std::vector<double> fitted = sdw_predict_fitted(fit, 20);
+        expect_close({sdw_predict_failures(fit, 20, 3),
+                      sdw_predict_intervals(fit, tandem, 1).value_or(0), fitted.front()},
+                     expected.predictions);
+        EXPECT_FALSE(sdw_predict_intervals(fit, tandem, 21));
+        EXPECT_EQ(fitted.size(), expected.intervals);
+        const std::vector<double> observed = sdw_model_counts(tandem, expected.options);
+        ASSERT_EQ(observed.size(), expected.intervals);
+        EXPECT_EQ(observed.front(), expected.first_count);
+    }
+    expect_close({accuracy(sdw_applicability_run(tandem, {12, 19}))}, {13.9271});
+}
+
+TEST(Schneidewind, RefusesAStartThatLeavesNoData) {
+    using enum SdwTreatment;
+    for (const SdwOptions options : {SdwOptions{ignore_early, 20}, {ignore_early, 19},
+                                     {ignore_early, 0}, {combine_early, 1}, {combine_early, 21}}) {
+        const SdwEstimate fit = sdw_estimate(tandem, options);
+        EXPECT_EQ(fit.flag, ResultFlag::not_appropriate) << options.start;
+        EXPECT_EQ(fit.total_faults, -1);
+    }
+}
+
+} // namespace
+} // namespace models

@@ -1,0 +1,223 @@
+#include "checks.h"
+#include "harness/data_sets.h"
+#include "models/times/geometric.h"
+#include "models/times/jelinski_moranda.h"
+#include "models/times/littlewood_verrall.h"
+#include "models/times/musa_basic.h"
+#include "models/times/musa_calendar_time.h"
+#include "models/times/musa_okumoto.h"
+#include "models/times/nhpp_times.h"
+
+namespace models {
+namespace {
+
+const std::vector<double>& ntds = harness::ntds_times;
+constexpr PrefixRange last_eight{26, 33};
+
+std::vector<double> four_analyses(const Forecasts& forecasts) {
+    using enum ApplicabilityOption;
+    return {statistic(forecasts, accuracy), statistic(forecasts, bias), statistic(forecasts, noise),
+            statistic(forecasts, trend)};
+}
+
+LvEstimate lv_fit(Series times, LvForm form) {
+    return lv_estimate(times, form, lv_regression_start(times, form), 100);
+}
+
+TEST(TimeModels, MatchThePublishedEstimatesForTheFirst26NtdsTimes) {
+    const Series times = Series(ntds).first(26);
+    const JmEstimate jm = jm_estimate(most_likely, times);
+    const NhtbeEstimate nhpp = nhtbe_estimate(running_sums(times));
+    expect_close({jm.total_faults, jm.phi, nhpp.a, nhpp.b}, {31.2, 0.00685, 33.99, 0.00579}, 1e-3);
+}
+
+TEST(TimeModels, GiveTheSameEstimatesInAnyUnit) {
+    for (const double unit : {1.0, 1e-6, 1440.0, 8.64e7}) {
+        SCOPED_TRACE(unit);
+        const std::vector<double> times = times_factor(ntds, unit);
+
+        const GeoEstimate geo = geo_estimate(most_likely, times);
+        expect_close({geo.k.value, geo.hazard.value * unit}, {0.9171547, 0.2624836});
+        const GeoEstimate geo_squares = geo_estimate(least_squares, times);
+        expect_close({geo_squares.k.value, geo_squares.hazard.value * unit}, {0.8875854, 0.5164119});
+
+        const JmEstimate jm = jm_estimate(most_likely, times);
+        expect_close({jm.total_faults, jm.phi * unit}, {34.00297, 0.004845014});
+        const JmEstimate jm_squares = jm_estimate(least_squares, times);
+        expect_close({jm_squares.total_faults, jm_squares.phi * unit}, {37.84842, 0.002212764});
+
+        const LvEstimate linear = lv_fit(times, LvForm::linear);
+        const LvEstimate quadratic = lv_fit(times, LvForm::quadratic);
+        EXPECT_EQ(linear.flag, ResultFlag::success);
+        EXPECT_EQ(quadratic.flag, ResultFlag::success);
+        expect_close({linear.alpha, linear.beta0 / unit, linear.beta1 / unit},
+                     {1.941879, 7.028388, 0.7923533}, search_tolerance);
+        expect_close({quadratic.alpha, quadratic.beta0 / unit, quadratic.beta1 / unit},
+                     {3.102719, 13.77329, 0.07109796}, search_tolerance);
+
+        const MbEstimateOutputs basic = mb_estimate(times, 0);
+        expect_close({basic.total_faults.value, basic.initial_intensity * unit},
+                     {34.82678, 34.82678 * 0.004405894});
+        const MoEstimate logarithmic = mo_estimate(times, sum(times));
+        expect_close({logarithmic.beta0, logarithmic.beta1 * unit}, {11.60807, 0.02085847});
+        const NhtbeEstimate nhpp = nhtbe_estimate(running_sums(times));
+        expect_close({nhpp.a, nhpp.b * unit}, {34.82678, 0.004405894});
+    }
+}
+
+TEST(TimeModels, AreJudgedByTheirForecasts) {
+    expect_close(four_analyses(geo_applicability_run(ntds, last_eight)),
+                 {47.57427, 0.3645677, 1.774018, 0.3361466});
+    expect_close(four_analyses(jm_applicability_run(ntds, {26, 30})),
+                 {27.362425, 0.31141148, 3.5390998, 0.55175951});
+    expect_close(four_analyses(lv_applicability_run(ntds, last_eight, LvForm::linear, 100)),
+                 {49.49829, 0.4852947, 1.096012, 0.2696362}, search_tolerance);
+    expect_close(four_analyses(lv_applicability_run(ntds, last_eight, LvForm::quadratic, 100)),
+                 {47.75519, 0.4034636, 1.548315, 0.2971744}, search_tolerance);
+    expect_close(four_analyses(mo_applicability_run(ntds, last_eight)),
+                 {46.54986, 0.3579624, 2.20734, 0.3361591});
+
+    for (const Forecasts& forecasts : {mb_applicability_run(ntds, last_eight),
+                                       nhtbe_applicability_run(running_sums(ntds), last_eight)}) {
+        const std::vector<double> all = four_analyses(forecasts);
+        expect_close({all[0], all[1], all[3]}, {47.02753, 0.3485574, 0.4312096});
+        EXPECT_EQ(all[2], infinity) << "some fits expect too few more failures to have a median";
+    }
+}
+
+TEST(TimeModels, GiveFittedValuesAndTheirKolmogorovDistance) {
+    const auto last_and_distance = [](const FittedTimes& fit) {
+        return std::vector{fit.fitted.back(), fit.distance};
+    };
+    const std::vector<double> failure_times = running_sums(ntds);
+    expect_close(last_and_distance(geo_predict(geo_estimate(most_likely, ntds), ntds)),
+                 {66.113841, 0.15246381});
+    expect_close(last_and_distance(jm_predict_fitted(jm_estimate(most_likely, ntds), ntds)),
+                 {205.78599, 0.10793961});
+    expect_close(last_and_distance(lv_predict_fitted(lv_fit(ntds, LvForm::quadratic), ntds)),
+                 {45.637358, 0.05752957}, search_tolerance);
+    expect_close(last_and_distance(mo_predict_fitted(mo_estimate(ntds, 849), ntds)),
+                 {88.340732, 0.13253242});
+    expect_close(last_and_distance(mb_predict_fitted(mb_estimate(ntds, 0), ntds)),
+                 {235.291, 0.10652329});
+    expect_close(last_and_distance(nhtbe_predict_fitted(nhtbe_estimate(failure_times), failure_times)),
+                 {55.724907, 0.10652329});
+}
+
+TEST(TimeModels, MeansThatDoNotExistAreInfinite) {
+    EXPECT_EQ(lv_predict_mtbnf({.alpha = 0.8, .beta0 = 1, .beta1 = 1}, 5), infinity);
+    EXPECT_EQ(mo_predict_mean_time({.beta0 = 0.8, .beta1 = 1}, 5), infinity);
+    EXPECT_EQ(jm_predict_time({.phi = 0.1, .total_faults = 12.4}, 10, 4), infinity);
+}
+
+TEST(Geometric, BoundsAreCutToWhatIsPossibleAndNeedMaximumLikelihood) {
+    const GeoEstimate fit = geo_estimate(most_likely, ntds);
+    expect_close({fit.k.lower, fit.k.upper}, {0.9171547 - 0.1082999, 1});
+    expect_close({fit.hazard.lower, fit.hazard.upper}, {0, 0.2624836 + 0.3352468});
+    expect_close({fit.mtbnf.lower, fit.mtbnf.upper}, {72.085813 - 49.297799, 72.085813 + 49.297799});
+    expect_close({fit.purification.lower, fit.purification.upper}, {0.9471496 - 0.0612522, 1});
+    EXPECT_EQ(geo_estimate(least_squares, ntds).mtbnf.upper, 0);
+}
+
+TEST(Geometric, RecoversAnExactProgressionOfAThousandTimes) {
+    std::vector<double> times(1000);
+    for (std::size_t i = 0; i < times.size(); ++i)
+        times[i] = 1 / (0.25 * std::pow(0.99, i));
+    for (const auto method : {most_likely, least_squares}) {
+        const GeoEstimate fit = geo_estimate(method, times);
+        expect_close({fit.k.value, fit.hazard.value}, {0.99, 0.25});
+    }
+}
+
+TEST(Geometric, SearchesFourBracketsAndNoMore) {
+    // Two times give k = first / second; the last bracket reaches down to 0.0624375.
+    expect_close({geo_estimate(most_likely, std::vector{1.0, 16.0}).k.value}, {0.0625});
+    EXPECT_EQ(geo_estimate(most_likely, std::vector{1.0, 17.0}).flag, ResultFlag::not_appropriate);
+}
+
+TEST(JelinskiMoranda, AddsUpTheMeanTimesToFurtherFailures) {
+    const JmEstimate fit = jm_estimate(most_likely, Series(ntds).first(26));
+    expect_close({jm_predict_time(fit, 26, 3), jm_predict_time(fit, 26, 1)}, {108.02143, fit.mtbnf});
+}
+
+TEST(LittlewoodVerrall, DerivativesMatchDifferences) {
+    for (const auto& [shape, point] : {std::pair{LvForm::linear, Vector{1.8, 6, 0.6}},
+                                       std::pair{LvForm::quadratic, Vector{2.8, 11, 0.06}}}) {
+        const LvForm form = shape;
+        expect_derivatives([&](const Vector& x) { return lv_log_likelihood(ntds, form, x); },
+                           [&](const Vector& x) { return lv_gradient(ntds, form, x); },
+                           lv_hessian(ntds, form, point), point, 3);
+    }
+    expect_close({lv_fit(ntds, LvForm::quadratic).objective}, {127.51995});
+}
+
+TEST(LittlewoodVerrall, LeastSquaresIsTheRegressionAndRefusesANegativeFirstMean) {
+    const LvEstimate line = lv_estimate_least_squares(ntds, LvForm::quadratic);
+    EXPECT_EQ(line.flag, ResultFlag::too_few_faults);
+    expect_close({line.alpha, line.beta0, line.beta1, line.objective},
+                 {2, -5.0956898, 0.074698827, 61615.749});
+    expect_close({lv_regression_start(ntds, LvForm::quadratic).beta0}, {4 * 0.074698827});
+
+    const LvEstimate exact = lv_estimate_least_squares(std::vector{5.0, 7.0, 9.0}, LvForm::linear);
+    EXPECT_EQ(exact.flag, ResultFlag::success);
+    expect_close({lv_predict_mtbnf(exact, 3)}, {11});
+}
+
+TEST(MusaOkumoto, PredictsFromTheLastFailure) {
+    const MoEstimate fit = mo_estimate(ntds, 849);
+    const FurtherTesting further = mo_predict_target(fit, 0.01);
+    expect_close({mo_predict_failures(fit, ntds, 1000), further.failures, further.time},
+                 {1.8061265, 2.9934838, 263.86501});
+
+    const MoEstimate later = mo_estimate(ntds, 849 + 200);
+    expect_close({later.beta1, later.current_intensity}, {0.024863957, 0.011590542});
+}
+
+TEST(MusaBasic, BoundsAndPredictions) {
+    const MbEstimateOutputs fit = mb_estimate(ntds, 0);
+    EXPECT_TRUE(fit.has_mtbnf_bounds);
+    expect_close({fit.total_faults.lower, fit.total_faults.upper, fit.initial_mtbnf.lower,
+                  fit.initial_mtbnf.upper, fit.current_mtbnf, fit.reliability},
+                 {34, 46.473629, 3.4530994, 16.718596, 274.52143, 0.045381321});
+    const FurtherTesting further = mb_predict_target(fit, 34, 500);
+    expect_close({further.failures, further.time}, {0.37284213, 136.08561});
+
+    const MbEstimateOutputs later = mb_estimate(ntds, 200);
+    expect_close({later.total_faults.value, later.current_intensity}, {34.255889, 0.0030385289});
+    expect_close({mb_predict_target(later, 34, 1e6).failures}, {0.255889});
+
+    const MbEstimateOutputs few = mb_estimate(std::vector{1.0, 2.0, 30.0}, 0);
+    EXPECT_EQ(few.flag, ResultFlag::success);
+    EXPECT_FALSE(few.has_mtbnf_bounds);
+}
+
+TEST(MusaBasic, CalendarTimeFollowsTheLimitingResource) {
+    MbGrowth growth{.total_faults = 100, .failures = 20, .initial_mtbnf = 0.1,
+                    .present_mtbnf = 0.125, .desired_mtbnf = 20};
+    MbResources resources{.computer_shifts = 1, .correction_personnel = 5,
+                          .identification_personnel = 2, .queue_probability = 0.9,
+                          .computer_utilisation = 0.8, .computer_per_execution = 1.5,
+                          .identification_per_execution = 2, .computer_per_failure = 0.5,
+                          .correction_per_failure = 6, .identification_per_failure = 3,
+                          .max_queue_length = 3};
+    // Correction sets the pace at first, then the computer.
+    expect_close({mb_calendar_time(growth, resources)}, {372.972095});
+    growth.failures = 60; // now the faults run out on the way
+    expect_close({mb_calendar_time(growth, resources)}, {217.642078});
+
+    resources.identification_personnel = 0.1; // and now identification limits throughout
+    expect_close({mb_calendar_time(growth, resources)}, {(3 * 40 + 2 * 10 * std::log(160)) / 0.1});
+    resources.computer_shifts = 0;
+    EXPECT_EQ(mb_calendar_time(growth, resources), infinity);
+}
+
+TEST(NhppTimes, PredictsReliabilityAndTheTestingToReachIt) {
+    const std::vector<double> failure_times = running_sums(ntds);
+    const NhtbeEstimate fit = nhtbe_estimate(failure_times);
+    expect_close({nhtbe_predict_reliability(fit, failure_times, 50),
+                  nhtbe_predict_testing_time(fit, failure_times, 50, 0.95)},
+                 {0.8491929, 263.07099});
+}
+
+} // namespace
+} // namespace models
