@@ -16,7 +16,8 @@ const std::vector<double> weeks = running_sums(ones);
 const std::vector<double> uneven{1, 2, 1.5, 1, 0.5, 1, 2, 1.5, 1, 0.5,
                                  1, 2, 1.5, 1, 0.5, 1, 2, 1.5, 1, 0.5};
 /// Lengths that go some way to explain the counts.
-const std::vector<double> effort{3, 1.5, 1, 1.5, 2, 2, 1.5, 1, 4, 2, 2.5, 2, 2, 2, 2, 1.5, 1, 1, 1, 1};
+const std::vector<double> effort{3,   1.5, 1, 1.5, 2, 2,   1.5, 1, 4, 2,
+                                 2.5, 2,   2, 2,   2, 1.5, 1,   1, 1, 1};
 
 std::vector<double> bm_fit(BmVariant variant, const BmData& data) {
     const BmEstimate estimate = bm_estimate(variant, data, bm_start_values(data, 1), 100);
@@ -87,7 +88,8 @@ TEST(GeneralizedPoisson, EstimatesAndForecasts) {
 
 TEST(GeneralizedPoisson, BoundsAndPredictionsWithAGivenAlpha) {
     const GpnData data{tandem, uneven, before};
-    const GpnEstimate fit = gpn_estimate({.weighting = GpnWeighting::given_alpha, .alpha = 0.5}, data);
+    const GpnEstimate fit =
+        gpn_estimate({.weighting = GpnWeighting::given_alpha, .alpha = 0.5}, data);
     expect_close({fit.total_faults.value, fit.phi.value, margin(fit.total_faults), margin(fit.phi),
                   fit.remaining_faults.lower},
                  {112.46737, 0.095945431, 3.5830754, 0.029471501, 12.46737 - 3.5830754});
@@ -98,8 +100,10 @@ TEST(GeneralizedPoisson, BoundsAndPredictionsWithAGivenAlpha) {
 }
 
 TEST(GeneralizedPoisson, EstimatesAlphaWhereTheLengthsDiffer) {
-    const GpnOptions options{.weighting = GpnWeighting::estimated_alpha, .alpha = 0.5,
-                             .start_total = 101, .max_iterations = 100};
+    const GpnOptions options{.weighting = GpnWeighting::estimated_alpha,
+                             .alpha = 0.5,
+                             .start_total = 101,
+                             .max_iterations = 100};
     const GpnData data{tandem, effort, before};
     const GpnEstimate fit = gpn_estimate(options, data);
     expect_close({fit.total_faults.value, fit.alpha, fit.phi.value},
@@ -173,8 +177,9 @@ TEST(CountModels, RefuseATotalBelowTheFailuresFound) {
     const Series lengths = Series(ones).first(8);
     EXPECT_EQ(npi_estimate(least_squares, {late_rise, running_sums(lengths)}).flag,
               ResultFlag::too_few_faults);
-    EXPECT_EQ(gpn_estimate({.method = least_squares}, {late_rise, lengths, found_before(late_rise)}).flag,
-              ResultFlag::too_few_faults);
+    EXPECT_EQ(
+        gpn_estimate({.method = least_squares}, {late_rise, lengths, found_before(late_rise)}).flag,
+        ResultFlag::too_few_faults);
 }
 
 TEST(Schneidewind, EstimatesMeasuresAndPredictsUnderEachTreatment) {
@@ -186,20 +191,30 @@ TEST(Schneidewind, EstimatesMeasuresAndPredictsUnderEachTreatment) {
         double first_count;
     };
     const std::vector<Case> cases{
-        {{}, {0.10991951, 112.48362, 14.707669, 20.168016, 2.1293007},
-         {3.5066819, 0.75960777, 11.708843}, 20, 16},
+        {{},
+         {0.10991951, 112.48362, 14.707669, 20.168016, 2.1293007},
+         {3.5066819, 0.75960777, 11.708843},
+         20,
+         16},
         // The total is below the 100 failures found, but 54 of those were ignored.
-        {{SdwTreatment::ignore_early, 8}, {0.21028289, 49.196803, 6.6177278, 4.1616405, 1.1609698},
-         {1.4956561, 1.7840167, 9.3299288}, 13, 4},
-        {{SdwTreatment::combine_early, 5}, {0.10499416, 120.1654, 40.695972, 142.69896, 6.377847},
-         {3.9764402, 1.4844239, 11.976912}, 17, 33},
+        {{SdwTreatment::ignore_early, 8},
+         {0.21028289, 49.196803, 6.6177278, 4.1616405, 1.1609698},
+         {1.4956561, 1.7840167, 9.3299288},
+         13,
+         4},
+        {{SdwTreatment::combine_early, 5},
+         {0.10499416, 120.1654, 40.695972, 142.69896, 6.377847},
+         {3.9764402, 1.4844239, 11.976912},
+         17,
+         33},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.options.start);
         const SdwEstimate fit = sdw_estimate(tandem, expected.options);
         EXPECT_EQ(fit.flag, ResultFlag::success);
-        expect_close({fit.beta, fit.total_faults, fit.weighted_squares, fit.failures_error, fit.time_error},
-                     expected.estimates);
+        expect_close(
+            {fit.beta, fit.total_faults, fit.weighted_squares, fit.failures_error, fit.time_error},
+            expected.estimates);
         const std::vector<double> fitted = sdw_predict_fitted(fit, 20);
         expect_close({sdw_predict_failures(fit, 20, 3),
                       sdw_predict_intervals(fit, tandem, 1).value_or(0), fitted.front()},
@@ -215,8 +230,11 @@ TEST(Schneidewind, EstimatesMeasuresAndPredictsUnderEachTreatment) {
 
 TEST(Schneidewind, RefusesAStartThatLeavesNoData) {
     using enum SdwTreatment;
-    for (const SdwOptions options : {SdwOptions{ignore_early, 20}, {ignore_early, 19},
-                                     {ignore_early, 0}, {combine_early, 1}, {combine_early, 21}}) {
+    for (const SdwOptions options : {SdwOptions{ignore_early, 20},
+                                     {ignore_early, 19},
+                                     {ignore_early, 0},
+                                     {combine_early, 1},
+                                     {combine_early, 21}}) {
         const SdwEstimate fit = sdw_estimate(tandem, options);
         EXPECT_EQ(fit.flag, ResultFlag::not_appropriate) << options.start;
         EXPECT_EQ(fit.total_faults, -1);

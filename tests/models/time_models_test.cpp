@@ -39,7 +39,8 @@ TEST(TimeModels, GiveTheSameEstimatesInAnyUnit) {
         const GeoEstimate geo = geo_estimate(most_likely, times);
         expect_close({geo.k.value, geo.hazard.value * unit}, {0.9171547, 0.2624836});
         const GeoEstimate geo_squares = geo_estimate(least_squares, times);
-        expect_close({geo_squares.k.value, geo_squares.hazard.value * unit}, {0.8875854, 0.5164119});
+        expect_close({geo_squares.k.value, geo_squares.hazard.value * unit},
+                     {0.8875854, 0.5164119});
 
         const JmEstimate jm = jm_estimate(most_likely, times);
         expect_close({jm.total_faults, jm.phi * unit}, {34.00297, 0.004845014});
@@ -100,8 +101,9 @@ TEST(TimeModels, GiveFittedValuesAndTheirKolmogorovDistance) {
                  {88.340732, 0.13253242});
     expect_close(last_and_distance(mb_predict_fitted(mb_estimate(ntds, 0), ntds)),
                  {235.291, 0.10652329});
-    expect_close(last_and_distance(nhtbe_predict_fitted(nhtbe_estimate(failure_times), failure_times)),
-                 {55.724907, 0.10652329});
+    expect_close(
+        last_and_distance(nhtbe_predict_fitted(nhtbe_estimate(failure_times), failure_times)),
+        {55.724907, 0.10652329});
 }
 
 TEST(TimeModels, MeansThatDoNotExistAreInfinite) {
@@ -114,7 +116,8 @@ TEST(Geometric, BoundsAreCutToWhatIsPossibleAndNeedMaximumLikelihood) {
     const GeoEstimate fit = geo_estimate(most_likely, ntds);
     expect_close({fit.k.lower, fit.k.upper}, {0.9171547 - 0.1082999, 1});
     expect_close({fit.hazard.lower, fit.hazard.upper}, {0, 0.2624836 + 0.3352468});
-    expect_close({fit.mtbnf.lower, fit.mtbnf.upper}, {72.085813 - 49.297799, 72.085813 + 49.297799});
+    expect_close({fit.mtbnf.lower, fit.mtbnf.upper},
+                 {72.085813 - 49.297799, 72.085813 + 49.297799});
     expect_close({fit.purification.lower, fit.purification.upper}, {0.9471496 - 0.0612522, 1});
     EXPECT_EQ(geo_estimate(least_squares, ntds).mtbnf.upper, 0);
 }
@@ -137,7 +140,8 @@ TEST(Geometric, SearchesFourBracketsAndNoMore) {
 
 TEST(JelinskiMoranda, AddsUpTheMeanTimesToFurtherFailures) {
     const JmEstimate fit = jm_estimate(most_likely, Series(ntds).first(26));
-    expect_close({jm_predict_time(fit, 26, 3), jm_predict_time(fit, 26, 1)}, {108.02143, fit.mtbnf});
+    expect_close({jm_predict_time(fit, 26, 3), jm_predict_time(fit, 26, 1)},
+                 {108.02143, fit.mtbnf});
 }
 
 TEST(LittlewoodVerrall, DerivativesMatchDifferences) {
@@ -192,13 +196,21 @@ TEST(MusaBasic, BoundsAndPredictions) {
 }
 
 TEST(MusaBasic, CalendarTimeFollowsTheLimitingResource) {
-    MbGrowth growth{.total_faults = 100, .failures = 20, .initial_mtbnf = 0.1,
-                    .present_mtbnf = 0.125, .desired_mtbnf = 20};
-    MbResources resources{.computer_shifts = 1, .correction_personnel = 5,
-                          .identification_personnel = 2, .queue_probability = 0.9,
-                          .computer_utilisation = 0.8, .computer_per_execution = 1.5,
-                          .identification_per_execution = 2, .computer_per_failure = 0.5,
-                          .correction_per_failure = 6, .identification_per_failure = 3,
+    MbGrowth growth{.total_faults = 100,
+                    .failures = 20,
+                    .initial_mtbnf = 0.1,
+                    .present_mtbnf = 0.125,
+                    .desired_mtbnf = 20};
+    MbResources resources{.computer_shifts = 1,
+                          .correction_personnel = 5,
+                          .identification_personnel = 2,
+                          .queue_probability = 0.9,
+                          .computer_utilisation = 0.8,
+                          .computer_per_execution = 1.5,
+                          .identification_per_execution = 2,
+                          .computer_per_failure = 0.5,
+                          .correction_per_failure = 6,
+                          .identification_per_failure = 3,
                           .max_queue_length = 3};
     // Correction sets the pace at first, then the computer.
     expect_close({mb_calendar_time(growth, resources)}, {372.972095});

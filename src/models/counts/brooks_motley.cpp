@@ -16,8 +16,8 @@ bool is_valid(const BmData& data) {
     const auto is_count = [](double count) { return std::isfinite(count) && count >= 0; };
     return can_be_fitted(data.counts) && data.lengths.size() == periods &&
            data.fractions.size() == periods && data.prior_faults.size() == periods &&
-           all_positive(data.lengths) && all_positive(data.fractions) &&
-           std::ranges::all_of(data.prior_faults, is_count);
+           can_be_fitted(data.lengths) && all_positive(data.lengths) &&
+           all_positive(data.fractions) && std::ranges::all_of(data.prior_faults, is_count);
 }
 
 /// The smallest N that leaves every period the faults that it found.

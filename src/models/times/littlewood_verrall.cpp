@@ -93,7 +93,8 @@ Vector natural_units(Series times, LvForm form) {
 }
 
 /// The likelihood of the times in units of their mean, as a function of parameters in `units`.
-Expansion unit_free_likelihood(Series times, LvForm form, const Vector& units, const Vector& point) {
+Expansion unit_free_likelihood(Series times, LvForm form, const Vector& units,
+                               const Vector& point) {
     Expansion result = likelihood(times, form, multiplied(point, units));
     result.value -= static_cast<double>(times.size()) * std::log(units[1]);
     result.gradient = multiplied(result.gradient, units);

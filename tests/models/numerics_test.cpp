@@ -1,0 +1,130 @@
+#include "checks.h"
+#include "models/numerics/cholesky.h"
+#include "models/numerics/eigenvalues.h"
+#include "models/numerics/root_search.h"
+#include "models/numerics/special_functions.h"
+#include "models/numerics/trust_region.h"
+
+#include <numbers>
+
+namespace models {
+namespace {
+
+constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<double> elements(const std::optional<Vector>& vector) {
+    return vector ? std::vector<double>(vector->begin(), vector->end()) : std::vector<double>{};
+}
+
+TEST(RootSearch, WidensTheBracketThenConvergesFasterThanBisection) {
+    int calls = 0;
+    const auto cubic = [&](double x) {
+        ++calls;
+        return x * x * x - 2 * x - 5;
+    };
+    const auto root = find_root(cubic, widening(0, 1, 2));
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(root->x, 2.0945514815423265, 1e-10);
+    EXPECT_EQ(root->trials, 3);
+    EXPECT_LT(calls, 20); // bisection needs 36
+}
+
+TEST(RootSearch, GivesUpWithoutASignChangeOrOnAnUndefinedValue) {
+    const Brackets brackets = widening(0, 1, 2);
+    EXPECT_FALSE(find_root([](double x) { return x - 9; }, brackets));
+    EXPECT_FALSE(find_root([](double x) { return 1e-200 * (x + 1); }, brackets));
+    EXPECT_FALSE(
+        find_root([](double x) { return x > 0 && x < 1 ? undefined : x - 0.5; }, brackets));
+}
+
+TEST(Eigenvalues, ComeOutAscending) {
+    const double root2 = std::numbers::sqrt2;
+    const std::vector<std::pair<Matrix, std::vector<double>>> cases{
+        {{{{2, -1, 0}, {-1, 2, -1}, {0, -1, 2}}}, {2 - root2, 2, 2 + root2}},
+        {{{{3, 2, 4}, {2, 0, 2}, {4, 2, 3}}}, {-1, -1, 8}},
+        {{{{2, 0, 1}, {0, 7, 0}, {1, 0, 2}}}, {1, 3, 7}},
+        {{{{5, 0, 0}, {0, -3, 0}, {0, 0, 1}}}, {-3, 1, 5}},
+    };
+    for (const auto& [matrix, expected] : cases)
+        expect_close(elements(symmetric_eigen(matrix, 3)), expected, 1e-13);
+    EXPECT_FALSE(symmetric_eigen({{{1, undefined}, {undefined, 1}}}, 2));
+}
+
+TEST(Eigenvalues, OnlyAHessianThatIsNotPositiveDefiniteIsShifted) {
+    const Matrix indefinite{{{4, 6}, {6, 4}}}; // eigenvalues -2 and 10
+    const Matrix shifted = positive_definite(indefinite, 2);
+    expect_close({shifted[0][0], shifted[0][1], shifted[1][1]}, {6.001, 6, 6.001}, 1e-9);
+
+    const Matrix badly_scaled{{{1e12, 1e-3}, {1e-3, 1e-17}}};
+    EXPECT_EQ(positive_definite(badly_scaled, 2), badly_scaled);
+    EXPECT_TRUE(cholesky_factor(positive_definite({{{-3, 0}, {0, 0}}}, 2), 2));
+}
+
+TEST(BoundedStep, FindsTheMinimumWithinTheBox) {
+    const Matrix hessian{{{2, 1}, {1, 2}}};
+    const Vector gradient{-9, -6}; // the free minimum is (4, 1)
+    const auto step = [&](const Box& box) {
+        return elements(bounded_step(gradient, hessian, 2, box, {}));
+    };
+    expect_close(step({{-9, -9}, {9, 9}}), {4, 1, 0});
+    expect_close(step({{-9, -9}, {2, 9}}), {2, 2, 0});
+    expect_close(step({{-9, -9}, {2, 1}}), {2, 1, 0});
+
+    // The way to (4, -1) meets y = -0.2 first, but with x held at 1 the minimum leaves that bound.
+    expect_close(elements(bounded_step({-7, -2}, hessian, 2, {{-9, -0.2}, {1, 9}}, {})),
+                 {1, 0.5, 0});
+    EXPECT_FALSE(bounded_step(gradient, {{{1, 2}, {2, 1}}}, 2, {{-9, -9}, {9, 9}}, {}));
+}
+
+TrustRegionResult minimise(const std::function<Expansion(const Vector&)>& objective, Vector start) {
+    return trust_region_minimum({.objective = objective,
+                                 .size = 2,
+                                 .bounds = {{-5, -5}, {5, 5}},
+                                 .max_iterations = 200,
+                                 .step_tolerance = 1e-7,
+                                 .gradient_tolerance = 0},
+                                start);
+}
+
+TEST(TrustRegion, FollowsRosenbrocksValley) {
+    const auto valley = [](const Vector& point) {
+        const double x = point[0];
+        const double off = point[1] - x * x;
+        return Expansion{100 * off * off + (1 - x) * (1 - x),
+                         {-400 * x * off - 2 * (1 - x), 200 * off},
+                         {{{800 * x * x - 400 * off + 2, -400 * x}, {-400 * x, 200}}}};
+    };
+    const TrustRegionResult result = minimise(valley, {-1.2, 1});
+    EXPECT_EQ(result.flag, ResultFlag::success);
+    expect_close(elements(result.point), {1, 1, 0});
+}
+
+TEST(TrustRegion, TellsRoundingNoiseAtTheOptimumFromFailure) {
+    // Every step away from the start goes up, against what the gradient promises.
+    const auto with_slope = [](double slope) {
+        return [slope](const Vector& point) {
+            return Expansion{point[0] == 0 ? 100 : 100 + 1e-13, {slope, 0}, {{{1, 0}, {0, 1}}}};
+        };
+    };
+    EXPECT_EQ(minimise(with_slope(1e-6), {}).flag, ResultFlag::success);
+    EXPECT_EQ(minimise(with_slope(1), {}).flag, ResultFlag::trust_region_failed);
+    EXPECT_EQ(minimise(with_slope(undefined), {}).flag, ResultFlag::trust_region_failed);
+}
+
+TEST(SpecialFunctions, KeepTheirDigitsAtTheExtremes) {
+    expect_close({truncated_mean(1e-12, 1), truncated_mean(0.09, 1), truncated_mean(2, 5000)},
+                 {0.5, 1 / 0.09 - 1 / std::expm1(0.09), 0.5}, 1e-12);
+    expect_close({log_falling_factorial(5000.5, 4000.9).value},
+                 {std::lgamma(5001.5) - std::lgamma(1001.5)}, 1e-13);
+
+    LogSum tiny;
+    LogSum huge;
+    for (int i = 0; i < 1000; ++i) {
+        tiny.add(1e-20);
+        huge.add(1e30);
+    }
+    expect_close({tiny.total(), huge.total()}, {1e-17, 1000 * std::log(1e30)}, 1e-12);
+}
+
+} // namespace
+} // namespace models
