@@ -155,6 +155,16 @@ TEST(LittlewoodVerrall, DerivativesMatchDifferences) {
     expect_close({lv_fit(ntds, LvForm::quadratic).objective}, {127.51995});
 }
 
+TEST(LittlewoodVerrall, FindsTheMaximumFromAStartThatAnOutlierHasThrownFarOff) {
+    std::vector<double> times = ntds;
+    times[4] = 1e10;
+    const LvEstimate fit =
+        lv_estimate(times, LvForm::linear, lv_regression_start(times, LvForm::linear), 1000);
+    EXPECT_EQ(fit.flag, ResultFlag::success);
+    expect_close({fit.alpha, fit.beta0, fit.beta1}, {0.4903896, 1.810592, 0.08152095},
+                 search_tolerance);
+}
+
 TEST(LittlewoodVerrall, LeastSquaresIsTheRegressionAndRefusesANegativeFirstMean) {
     const LvEstimate line = lv_estimate_least_squares(ntds, LvForm::quadratic);
     EXPECT_EQ(line.flag, ResultFlag::too_few_faults);

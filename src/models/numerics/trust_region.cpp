@@ -20,6 +20,7 @@ struct Iterate {
     double value;
     Vector gradient;
     Matrix hessian;
+    Vector units;
 };
 
 /// Parameter i may move by radius x scale[i].
@@ -28,9 +29,18 @@ struct Region {
     double radius = 0;
 };
 
+Matrix in_units(Matrix hessian, const Vector& units) {
+    for (std::size_t i = 0; i < most_parameters; ++i)
+        for (std::size_t j = 0; j < most_parameters; ++j)
+            hessian[i][j] *= units[i] * units[j];
+    return hessian;
+}
+
 Iterate evaluate(const TrustRegionProblem& problem, const Vector& point) {
     const Expansion exact = problem.objective(point);
-    return {point, exact.value, exact.gradient, positive_definite(exact.hessian, problem.size)};
+    const Vector units = problem.units(point);
+    const Matrix convex = positive_definite(in_units(exact.hessian, units), problem.size);
+    return {point, exact.value, exact.gradient, in_units(convex, divided({1, 1, 1}, units)), units};
 }
 
 /// The scales are the standard errors at the start, and the radius allows half of Newton's step.
@@ -102,9 +112,22 @@ std::variant<Iterate, ResultFlag> descend(const TrustRegionProblem& problem, con
     return ResultFlag::trust_region_failed;
 }
 
-bool has_converged(const TrustRegionProblem& problem, const Iterate& from, const Iterate& next) {
-    return norm(difference(next.point, from.point)) < problem.step_tolerance ||
-           norm(next.gradient) < problem.gradient_tolerance;
+/// A step may be short only because the region has shrunk, far from the minimum. So the step that
+/// would have been taken without the region must be short too.
+bool step_is_negligible(const TrustRegionProblem& problem, const Iterate& from,
+                        const Iterate& next) {
+    const auto is_near = [&](const Vector& point) {
+        return norm(divided(difference(point, from.point), from.units)) < problem.step_tolerance;
+    };
+    if (!is_near(next.point))
+        return false;
+    const auto newton =
+        bounded_step(from.gradient, from.hessian, problem.size, problem.bounds, from.point);
+    return newton && is_near(*newton);
+}
+
+bool gradient_is_negligible(const TrustRegionProblem& problem, const Iterate& at) {
+    return norm(multiplied(at.gradient, at.units)) < problem.gradient_tolerance;
 }
 
 /// The region grows when the quadratic model foretold the objective well, and shrinks when not.
@@ -137,7 +160,7 @@ TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const 
         const auto& next = std::get<Iterate>(outcome);
         if (++iterations > problem.max_iterations)
             return stop(ResultFlag::iteration_limit);
-        if (has_converged(problem, current, next))
+        if (step_is_negligible(problem, current, next) || gradient_is_negligible(problem, next))
             return stop(ResultFlag::success);
         region->radius *= radius_factor(current, next);
         current = next;

@@ -22,6 +22,9 @@ struct TrustRegionProblem {
     int max_iterations = 0;
     double step_tolerance = 0; ///< a shorter step, or a smaller gradient, ends the search
     double gradient_tolerance = 0;
+    /// The search compares steps, gradients and curvatures across the parameters. Where those can
+    /// be of any size, this gives the unit to measure each in, near a point.
+    std::function<Vector(const Vector&)> units = [](const Vector&) { return Vector{1, 1, 1}; };
 };
 
 struct TrustRegionResult {

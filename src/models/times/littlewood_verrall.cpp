@@ -84,24 +84,11 @@ Vector starting_point(Series times, LvForm form, LvStart start) {
     return {static_cast<double>(times.size()) / spread.total(), beta0, beta1};
 }
 
-/// The search compares steps and curvatures across the parameters, so it needs them of one size
-/// whatever the unit of time. In these units either beta, at 1, makes psi the mean time on average.
-Vector natural_units(Series times, LvForm form) {
-    const auto n = static_cast<double>(times.size());
-    const double mean_time = sum(times) / n;
-    return {1, mean_time, mean_time / mean_growth(form, n)};
-}
-
-/// The likelihood of the times in units of their mean, as a function of parameters in `units`.
-Expansion unit_free_likelihood(Series times, LvForm form, const Vector& units,
-                               const Vector& point) {
-    Expansion result = likelihood(times, form, multiplied(point, units));
-    result.value -= static_cast<double>(times.size()) * std::log(units[1]);
-    result.gradient = multiplied(result.gradient, units);
-    for (std::size_t i = 0; i < parameter_count; ++i)
-        for (std::size_t j = 0; j < parameter_count; ++j)
-            result.hessian[i][j] *= units[i] * units[j];
-    return result;
+/// Alpha is measured against itself, and each beta by its part in psi, so that neither the unit of
+/// time nor a few very long times can make a large step look small.
+Vector natural_units(const Vector& parameters, double growth) {
+    const auto [alpha, beta0, beta1] = parameters;
+    return {alpha, beta0 + beta1, beta0 / growth + beta1};
 }
 
 } // namespace
@@ -109,25 +96,23 @@ Expansion unit_free_likelihood(Series times, LvForm form, const Vector& units,
 LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations) {
     if (!can_be_fitted(times))
         return {.flag = ResultFlag::not_appropriate, .form = form};
-    const Vector units = natural_units(times, form);
+    const double growth = mean_growth(form, static_cast<double>(times.size()));
     const TrustRegionProblem problem{
-        .objective = [&](const Vector& x) { return unit_free_likelihood(times, form, units, x); },
+        .objective = [&](const Vector& point) { return likelihood(times, form, point); },
         .size = parameter_count,
-        .bounds = {divided(bounds.lower, units), divided(bounds.upper, units)},
+        .bounds = bounds,
         .max_iterations = max_iterations,
         .step_tolerance = 1e-4F,
-        .gradient_tolerance = 1e-8F};
-    const auto minimum =
-        trust_region_minimum(problem, divided(starting_point(times, form, start), units));
-
-    const Vector parameters = clamp_into(bounds, multiplied(minimum.point, units));
+        .gradient_tolerance = 1e-8F,
+        .units = [&](const Vector& point) { return natural_units(point, growth); }};
+    const auto minimum = trust_region_minimum(problem, starting_point(times, form, start));
     return {.flag = minimum.flag,
             .form = form,
-            .alpha = parameters[0],
-            .beta0 = parameters[1],
-            .beta1 = parameters[2],
+            .alpha = minimum.point[0],
+            .beta0 = minimum.point[1],
+            .beta1 = minimum.point[2],
             .iterations = minimum.iterations,
-            .objective = lv_log_likelihood(times, form, parameters)};
+            .objective = minimum.value};
 }
 
 LvEstimate lv_estimate_regression(Series times, LvForm form) {
