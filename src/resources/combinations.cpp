@@ -48,7 +48,7 @@ std::vector<Control> lists_with_ranks() {
 
 const DialogResource ELCSPEC = definition_dialog(
     "Statically Weighted Linear Model Combination", 12000,
-    model_list_controls("&Current Combination", {.width = 32, .fixed_pitch = true}),
+    model_list_controls("&Current Combination", {.width = 36, .fixed_pitch = true}),
     {data_type(), weight(), weight_view()});
 
 const DialogResource RSLTSPEC =
