@@ -50,3 +50,10 @@ WaitCursor::~WaitCursor() {
 }
 
 } // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its configuration through offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif
