@@ -1,5 +1,6 @@
 // The three dialogs that only ask for numbers.
 #include "support/numbers.h"
+#include "platform/application.h"
 #include "plot/dialogs/plot_dialogs.h"
 #include "plot/ranking/ranking.h"
 #include "resources/plot_dialogs.h"
