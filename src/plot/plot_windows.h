@@ -21,7 +21,8 @@ struct PlotEnvironment {
     std::optional<execution::FinishedResults>& results;
     printing::Printers& printers;
     platform::Profile& profile;
-    std::function<void()> show_results_table; // opens it, or brings it to the front
+    std::function<void()> show_results_table;            // opens it, or brings it to the front
+    std::function<void()> refresh_results_table = [] {}; // after reliability was recomputed
 
     PlotSources sources() const { return {data, state, results ? &*results : nullptr}; }
 };

@@ -55,8 +55,9 @@ inline const Message axis_ends_before_start{
 inline const Message too_many_shown_sets{
     "At most three sets of model results can be selected for plotting.", "Display selection error",
     MessageIcon::information};
-inline const Message no_shown_sets{"Select one to three sets of model results prior to clicking OK.",
-                                   "Display selection error", MessageIcon::information};
+inline const Message no_shown_sets{
+    "Select one to three sets of model results prior to clicking OK.", "Display selection error",
+    MessageIcon::information};
 inline const Message bad_ranking_weight{
     "Model ranking weights must be integers between and including 0 and 99.", "Model ranking error",
     MessageIcon::information};

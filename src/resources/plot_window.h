@@ -63,7 +63,10 @@ inline const Message plot_file_missing{
     "Draw From File:  cannot open file \"%s\"; file does not exist.", "Draw From File"};
 inline const Message plot_file_unreadable{"Draw From File:  cannot open file \"%s\"; %s.",
                                           "Draw From File"};
-inline const Message no_temporary_print_file{"Unable to create temporary plot print file.  See if there are any files named TRELKPLT.??? in the current directory.", "Error"};
+inline const Message no_temporary_print_file{
+    "Unable to create temporary plot print file.  See if there are any files named TRELKPLT.??? in "
+    "the current directory.",
+    "Error"};
 inline const Message not_a_plot_file{
     "Draw From File:  cannot draw file \"%s\"; it is damaged or is not a metafile.",
     "Draw From File"};

@@ -52,6 +52,7 @@ bool ask_reliability_interval(const PlotEnvironment& environment) {
     if (results) {
         const platform::WaitCursor hourglass;
         execution::recompute_reliability_all_models(*results, length);
+        environment.refresh_results_table();
     }
     return true;
 }

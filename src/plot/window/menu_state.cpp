@@ -11,8 +11,9 @@ using namespace command;
 void gray_for_saved_plot(platform::MenuState& menu, const platform::Menu& items) {
     for (const platform::MenuItem& item : items) {
         gray_for_saved_plot(menu, item.items);
-        const bool stays = item.command == command::draw_from_file || item.command == set_up_printer ||
-                           item.command == print || item.command > copy;
+        const bool stays = item.command == command::draw_from_file ||
+                           item.command == set_up_printer || item.command == print ||
+                           item.command > copy;
         menu.gray_unless(stays || item.command == 0, {item.command});
     }
 }

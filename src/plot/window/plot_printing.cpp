@@ -65,14 +65,15 @@ void print_picture(const platform::Drawing& picture, const std::string& title,
     if (!factor) {
         return;
     }
-    printing::print(printing::Purpose::plot, environment.printers, [&](const printing::Paper& paper) {
-        platform::Canvas page(paper.size);
-        printing::draw_centred(page, {.height = title_height * paper.device_unit, .bold = true},
-                               paper.margin, title);
-        page.play(platform::scaled(picture, *factor * paper.device_unit,
-                                   {paper.margin, 2 * paper.margin}));
-        return std::vector<printing::Document>{{page.drawing()}};
-    });
+    printing::print(
+        printing::Purpose::plot, environment.printers, [&](const printing::Paper& paper) {
+            platform::Canvas page(paper.size);
+            printing::draw_centred(page, {.height = title_height * paper.device_unit, .bold = true},
+                                   paper.margin, title);
+            page.play(platform::scaled(picture, *factor * paper.device_unit,
+                                       {paper.margin, 2 * paper.margin}));
+            return std::vector<printing::Document>{{page.drawing()}};
+        });
 }
 
 } // namespace
@@ -81,11 +82,10 @@ void print_plot(const PlotSlot& slot, const PlotEnvironment& environment) {
     const PlotWindowState& state = slot.state;
     if (const auto table = shown_table(state, environment, Medium::paper)) {
         const std::string title = window_title(state, environment);
-        printing::print(printing::Purpose::plot, environment.printers,
-                        [&](const printing::Paper& paper) {
-                            return std::vector<printing::Document>{
-                                print_text_display(paper, title, *table)};
-                        });
+        printing::print(
+            printing::Purpose::plot, environment.printers, [&](const printing::Paper& paper) {
+                return std::vector<printing::Document>{print_text_display(paper, title, *table)};
+            });
     } else if (state.record) {
         print_picture(state.record->drawing,
                       "Plot drawn from file:  " + state.record->file.filename().string(),

@@ -62,8 +62,8 @@ std::string window_title(const PlotWindowState& state, const PlotEnvironment& en
     if (state.record) {
         return "Plot drawn from file:   " + state.record->file.filename().string();
     }
-    return display_title(state.view.display_kind) +
-           ":   " + workspace::current_path(environment.data);
+    return display_title(state.view.display_kind) + ":   " +
+           workspace::current_path(environment.data);
 }
 
 std::optional<TextTable> shown_table(const PlotWindowState& state,
