@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "execution/shell_sort.h"
+#include "support/shell_sort.h"
 
 namespace plot {
 namespace {
@@ -106,7 +106,7 @@ std::vector<RankedSet> rank_models(const execution::FinishedResults& results,
     for (RankedSet& entry : ranked) {
         entry.overall_rank = rank_among(ranked, entry, weighted_sum);
     }
-    execution::shell_sort(ranked, weighted_sum);
+    support::shell_sort(ranked, weighted_sum);
     return ranked;
 }
 
