@@ -39,7 +39,7 @@ std::string section(const std::string& name, const std::string& second_component
 class DefinitionFile : public testing::Test {
 protected:
     harness::ScratchDirectory directory;
-    platform::Profile profile{directory.path() / "TRELK.INI", atomic_models};
+    platform::Profile profile{directory.path / "TRELK.INI", atomic_models};
     ModelTables tables = load_model_tables(profile).tables;
 };
 
