@@ -193,8 +193,8 @@ TEST(Drivers, AMeanThatDoesNotExistIsInfinite) {
     EXPECT_THAT(verrall.results, Each(Field(&ModelResultRecord::prediction, infinite)));
     EXPECT_THAT(verrall.curves, Each(Field(&ModelCurveRecord::intensity, 0)));
 
-    const ResultBlocks okumoto = blocks_of(run, "Musa-Okumoto");
-    ASSERT_LT(okumoto.estimates[11][0], 1);
+    const ResultBlocks okumoto = blocks_of(times_run({1, 30, 1000}, 2), "Musa-Okumoto");
+    ASSERT_LT(okumoto.estimates[2][0], 1);
     EXPECT_THAT(okumoto.results, Each(Field(&ModelResultRecord::prediction, infinite)));
 }
 
