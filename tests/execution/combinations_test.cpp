@@ -118,9 +118,10 @@ TEST_F(Combinations, AFailedComponentNeverPassesAsAResult) {
     failed.status.error_code = error_code::step_failed;
     store_failed_fit(failed);
 
-    for (const ResultSet& set : {combine(ModelKind::static_weights, {1, 1}),
-                                 combine(ModelKind::result_based, {2, 1}, WindowType::fixed, 2),
-                                 combine(ModelKind::evaluation_based, {}, WindowType::sliding, 2)}) {
+    for (const ResultSet& set :
+         {combine(ModelKind::static_weights, {1, 1}),
+          combine(ModelKind::result_based, {2, 1}, WindowType::fixed, 2),
+          combine(ModelKind::evaluation_based, {}, WindowType::sliding, 2)}) {
         EXPECT_FALSE(set.is_displayable());
         EXPECT_EQ(set.blocks.results[6].prediction, missing);
         EXPECT_EQ(set.blocks.status.goodness_of_fit, infinite);

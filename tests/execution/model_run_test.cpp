@@ -227,7 +227,8 @@ TEST(PriorFailures, BadDataEndTheRunAtBrooksMotley) {
 
         const RunOutcome outcome = watch(run).outcome;
         EXPECT_EQ(outcome.data_error, (BrooksMotleyDataError{reason, 7}));
-        EXPECT_THAT(build_result_name_list(outcome.results.value()), ElementsAre("Yamada S-Shaped"));
+        EXPECT_THAT(build_result_name_list(outcome.results.value()),
+                    ElementsAre("Yamada S-Shaped"));
     }
 }
 
