@@ -48,7 +48,7 @@ void render_plot_page(platform::Canvas& canvas, const PlotView& view, const Plot
                       int device_unit) {
     const int unit = std::max(1, device_unit);
     platform::Canvas page({canvas.size().width / unit, canvas.size().height / unit});
-    draw_centred_title(page, {page.size().width / 2, page_title_top},
+    draw_centred_title(page, {page.size().width / 2, page_title_top}, 0,
                        page_title(view.display_kind, sources.data), title_font);
     render_below(page_plot_top, page, view, sources);
     canvas.play(scaled(page.drawing(), unit));

@@ -47,8 +47,8 @@ TEST(PlotPoints, ThoseBeyondTheUsersWindowGoToItsEdgeOrAreLeftOut) {
 }
 
 TEST(PlotPoints, PredictionLinesRunFromTheLastFitToTheFirstInfinity) {
-    const Series model{{1, 1}, {2, 2, false, true}, {3, 4, true}, {4, infinity, true},
-                       {5, infinity, true}};
+    const Series model{
+        {1, 1}, {2, 2, false, true}, {3, 4, true}, {4, infinity, true}, {5, infinity, true}};
     const Drawing drawing = points_drawn({.models = {{}, model}, .x = {0, 10}, .y = {0, 10}},
                                          {.prediction_style = PredictionStyle::line});
     const Pen green{{0, 255, 0}};
@@ -128,7 +128,8 @@ void expect_tidy(const Drawing& drawing) {
     std::vector<Rect> taken;
     for (const Text& text : calls_of<Text>(drawing)) {
         const Rect box = box_of(text);
-        ASSERT_TRUE(on_sheet({box.left, box.top}) && on_sheet({box.right, box.bottom})) << text.text;
+        ASSERT_TRUE(on_sheet({box.left, box.top}) && on_sheet({box.right, box.bottom}))
+            << text.text;
         for (const Rect& other : taken) {
             ASSERT_FALSE(overlap(box, other)) << text.text;
         }
@@ -157,10 +158,12 @@ SmallPlot with_extreme_values(SmallPlot plot) {
 TEST(RenderPlot, NothingOverlapsOrLeavesTheWindowAtAnySize) {
     const SmallPlot times = small_times_plot();
     const SmallPlot counts = small_counts_plot();
-    for (SmallPlot plot : {times, counts, with_extreme_values(times), with_extreme_values(counts)}) {
+    for (SmallPlot plot :
+         {times, counts, with_extreme_values(times), with_extreme_values(counts)}) {
         for (std::size_t kind = 0; kind < display_kind_count; ++kind) {
             plot.view.display_kind = PlotDisplayKind(kind);
-            for (const Size size : {Size{1200, 800}, Size{420, 300}, Size{240, 230}, Size{0, 0}}) {
+            for (const Size size :
+                 {Size{1200, 800}, Size{420, 300}, Size{240, 230}, Size{340, 270}, Size{0, 0}}) {
                 SCOPED_TRACE(testing::Message() << "kind " << kind << ", width " << size.width);
                 expect_tidy(rendered(plot, size));
             }

@@ -23,7 +23,7 @@ TEST(Ticks, EncloseTheRangeInRoundSteps) {
         {layout_integer_axis(1, 8190), 0, 9000, 1000, 200},
         {layout_float_axis(0, 100), 0, 100, 25, 5},
         {layout_float_axis(0, 0.7F), 0, 0.7, 0.1, 0.025},
-        {layout_float_axis(0, 0.3F), 0, 0.3, 0.05, 0.01},      // 0.3F is above 0.3
+        {layout_float_axis(0, 0.3F), 0, 0.3, 0.05, 0.01},     // 0.3F is above 0.3
         {layout_float_axis(0, 0.02F), 0, 0.02, 0.005, 0.001}, // 0.02F is below 0.02
         {layout_float_axis(0, 9), 0, 10, 2, 0.5},
         {layout_float_axis(2, 4), 1, 6, 1, 0.25},
@@ -52,8 +52,8 @@ TEST(Ticks, LabelsHaveTheDecimalsOfTheirStep) {
 
 TEST(Ticks, StayFewAndFiniteWhateverTheRange) {
     using limits = std::numeric_limits<double>;
-    const double extremes[] = {0,   -1,   1e-320, 1e-30, 2e9, 3e38, -3e38, 1e300, limits::infinity(),
-                               limits::quiet_NaN()};
+    const double extremes[] = {
+        0, -1, 1e-320, 1e-30, 2e9, 3e38, -3e38, 1e300, limits::infinity(), limits::quiet_NaN()};
     for (const double start : extremes) {
         for (const double range : extremes) {
             for (const auto layout : {layout_integer_axis, layout_float_axis}) {

@@ -19,6 +19,7 @@ constexpr platform::Pen grid_pen{.style = platform::LineStyle::dot};
 constexpr int major_tick_length = 6;
 constexpr int minor_tick_length = 4;
 constexpr int text_gap = 3;
+constexpr int title_overhang = 10; // into the gap below the legend
 constexpr int closest_minor_ticks = 4;
 constexpr int shortest_axis = 12;
 
@@ -81,7 +82,8 @@ void draw_tick_and_grid_line(Canvas& canvas, Point tick_end, Point on_axis, Poin
 
 void draw_y_axis(Canvas& canvas, const PlotFrame& frame, const std::string& title) {
     const auto [left, top, right, bottom] = frame.area;
-    draw_centred_title(canvas, {text_gap, (top + bottom) / 2}, title, vertical_title_font);
+    draw_centred_title(canvas, {text_gap, (top + bottom) / 2}, top - title_overhang, title,
+                       vertical_title_font);
     canvas.set_pen(axis_pen);
     canvas.line({left, bottom}, {left, top});
 
@@ -103,8 +105,9 @@ void draw_y_axis(Canvas& canvas, const PlotFrame& frame, const std::string& titl
 
 void draw_x_axis(Canvas& canvas, const PlotFrame& frame, const std::string& title) {
     const auto [left, top, right, bottom] = frame.area;
-    const int title_top = canvas.size().height - font_metrics(title_font).line_height - text_gap;
-    draw_centred_title(canvas, {(left + right) / 2, title_top}, title, title_font);
+    const int title_room = font_metrics(title_font).line_height + text_gap;
+    const Point title_middle{(left + right) / 2, canvas.size().height - title_room};
+    draw_centred_title(canvas, title_middle, title_room, title, title_font);
     canvas.set_pen(axis_pen);
     canvas.line({left, bottom}, {right, bottom});
 

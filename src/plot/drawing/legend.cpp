@@ -28,23 +28,20 @@ struct Row {
     int right;
     int top;
     int height;
+    platform::Font font;
 
     int middle() const { return top + height / 2; }
     void advance() { top += height; }
 };
 
-int width(std::string_view words) {
-    return text_width(label_font, words);
-}
-
 // Returns where the text ends.
 int write(Canvas& canvas, const Row& row, int x, const std::string& words,
           CutAt side = CutAt::end) {
-    const std::string fitting = shortened(words, label_font, row.right - x, side);
+    const std::string fitting = shortened(words, row.font, row.right - x, side);
     if (!fitting.empty()) {
         canvas.text({x, row.top}, fitting);
     }
-    return x + width(fitting);
+    return x + canvas.text_width(fitting);
 }
 
 int write_entry(Canvas& canvas, const Row& row, int x, const SeriesStyle& style,
@@ -54,26 +51,39 @@ int write_entry(Canvas& canvas, const Row& row, int x, const SeriesStyle& style,
     return write(canvas, row, x + text_indent, words);
 }
 
-int widest_name(const LegendContents& legend) {
-    int widest = 0;
+int widest(const Canvas& canvas, const LegendContents& legend, std::string ModelLegend::*column) {
+    int width = 0;
     for (const ModelLegend& model : legend.models) {
-        widest = std::max(widest, width(model.name));
+        width = std::max(width, canvas.text_width(model.*column));
     }
-    return widest;
+    return width;
 }
 
-int preferred_width(const LegendContents& legend) {
+// A statistic with its end cut off would mislead, so a narrow window gets smaller letters first.
+platform::Font legend_font(Canvas& canvas, const LegendContents& legend, int room) {
+    canvas.set_font(label_font);
+    const int model_row =
+        widest(canvas, legend, &ModelLegend::name) + widest(canvas, legend, &ModelLegend::remark);
+    return fitted_font(label_font, std::max(model_row, canvas.text_width(legend.data_label)),
+                       room - text_indent - column_gap - padding);
+}
+
+int preferred_width(const Canvas& canvas, const LegendContents& legend) {
     int preferred = 0;
     if (!legend.data_label.empty()) {
-        preferred = 5 * text_indent + width(legend.data_label) + width(text::gap_before_infinity) +
-                    width(text::point_at_infinity);
+        preferred = 5 * text_indent + canvas.text_width(legend.data_label) +
+                    canvas.text_width(text::gap_before_infinity) +
+                    canvas.text_width(text::point_at_infinity);
     }
     if (!legend.models.empty()) {
-        const int model_row = widest_name(legend) + column_gap + width(text::widest_remark);
+        const int remarks = std::max(canvas.text_width(text::widest_remark),
+                                     widest(canvas, legend, &ModelLegend::remark));
+        const int model_row = widest(canvas, legend, &ModelLegend::name) + column_gap + remarks;
         preferred = std::max(preferred, 2 * text_indent + model_row);
     }
     if (!legend.filter_tags.empty()) {
-        preferred = std::max(preferred, width(text::filters) + width(legend.filter_tags));
+        preferred = std::max(preferred, canvas.text_width(text::filters) +
+                                            canvas.text_width(legend.filter_tags));
     }
     return preferred;
 }
@@ -82,8 +92,9 @@ void write_data_row(Canvas& canvas, Row& row, const LegendContents& legend, cons
     const int end =
         write_entry(canvas, row, row.left, data_style(view.current_colours), legend.data_label);
     if (legend.explains_infinity) {
-        const int rightmost = row.right - text_indent - width(text::point_at_infinity);
-        int x = std::min(end + 2 * column_gap + width(text::gap_before_infinity), rightmost);
+        const int rightmost = row.right - text_indent - canvas.text_width(text::point_at_infinity);
+        int x = std::min(end + 2 * column_gap + canvas.text_width(text::gap_before_infinity),
+                         rightmost);
         if (x < end + 2 * column_gap) {
             row.advance();
             x = row.left;
@@ -108,7 +119,7 @@ void draw_line_sample(Canvas& canvas, const Row& row, int text_end, const platfo
 
 void write_model_rows(Canvas& canvas, Row& row, const LegendContents& legend,
                       const PlotView& view) {
-    const int names_end = row.left + text_indent + widest_name(legend);
+    const int names_end = row.left + text_indent + widest(canvas, legend, &ModelLegend::name);
     for (std::size_t set = 0; set < legend.models.size(); ++set) {
         const ModelLegend& model = legend.models[set];
         const SeriesStyle style = model_style(view.current_colours, set);
@@ -144,13 +155,15 @@ void draw_legend_frame(Canvas& canvas, const platform::Rect& box) {
 
 int draw_plot_legend(Canvas& canvas, int top, const LegendContents& legend, const PlotView& view) {
     const int first_row = top + gap_above;
-    const int box_width = std::min(preferred_width(legend), canvas.size().width - 2 * side_room);
+    const int room = canvas.size().width - 2 * side_room;
+    const platform::Font font = legend_font(canvas, legend, room);
+    canvas.set_font(font);
+    const int box_width = std::min(preferred_width(canvas, legend), room);
     if (box_width <= 0) {
         return first_row + gap_below;
     }
-    canvas.set_font(label_font);
     const int left = (canvas.size().width - box_width) / 2;
-    Row row{left, left + box_width, first_row, canvas.metrics().line_height};
+    Row row{left, left + box_width, first_row, canvas.metrics().line_height, font};
 
     if (!legend.data_label.empty()) {
         write_data_row(canvas, row, legend, view);

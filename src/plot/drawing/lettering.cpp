@@ -5,7 +5,7 @@
 namespace plot {
 namespace {
 
-constexpr int smallest_title_height = 9;
+constexpr int smallest_legible_height = 9;
 constexpr int edge_gap = 3;
 
 bool continues_character(char byte) {
@@ -40,17 +40,21 @@ std::string shortened(std::string text, const platform::Font& font, int room, Cu
     return text;
 }
 
-void draw_centred_title(platform::Canvas& canvas, platform::Point at, const std::string& title,
-                        platform::Font font) {
-    const int room = (font.vertical ? canvas.size().height : canvas.size().width) - 2 * edge_gap;
-    while (font.height > smallest_title_height && text_width(font, title) > room) {
-        --font.height;
+platform::Font fitted_font(platform::Font font, int width, int room) {
+    if (width > room) {
+        font.height = std::max(smallest_legible_height, font.height * room / std::max(width, 1));
     }
-    const std::string text = shortened(title, font, room);
+    return font;
+}
+
+void draw_centred_title(platform::Canvas& canvas, platform::Point at, int start,
+                        const std::string& title, platform::Font font) {
+    const int end = (font.vertical ? canvas.size().height : canvas.size().width) - edge_gap;
+    font = fitted_font(font, text_width(font, title) + edge_gap, end - start);
+    const std::string text = shortened(title, font, end - start);
     const int length = text_width(font, text);
     const int middle = font.vertical ? at.y : at.x;
-    const int near_end =
-        std::max(edge_gap, std::min(middle - length / 2, edge_gap + room - length));
+    const int near_end = std::max(start, std::min(middle - length / 2, end - length));
 
     canvas.set_font(font);
     canvas.text(font.vertical ? platform::Point{at.x, near_end + length}

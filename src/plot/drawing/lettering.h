@@ -17,9 +17,13 @@ enum class CutAt { start, end };
 std::string shortened(std::string text, const platform::Font& font, int room,
                       CutAt side = CutAt::end);
 
-// Draws a title with its middle at `at` along its reading direction, but wholly on the canvas. A
-// title too long for the canvas is set smaller, and in the last resort shortened.
-void draw_centred_title(platform::Canvas& canvas, platform::Point at, const std::string& title,
-                        platform::Font font);
+// The font, or the largest smaller one in which a text `width` long would fit `room`, as far as
+// that stays legible.
+platform::Font fitted_font(platform::Font font, int width, int room);
+
+// Draws a title with its middle at `at` along its reading direction, but between `start` and the
+// canvas's right or lower edge. A title too long for that is set smaller, or at last shortened.
+void draw_centred_title(platform::Canvas& canvas, platform::Point at, int start,
+                        const std::string& title, platform::Font font);
 
 } // namespace plot
