@@ -1,9 +1,9 @@
 #include "platform/qt/dialog_box.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
@@ -26,6 +26,10 @@ DialogBox::DialogBox(Dialog& owner, const DialogResource& dialog_resource,
     }
     connect(&toolkit(), &QApplication::focusChanged, this,
             [this](QWidget* /*before*/, QWidget* now) { focus_moved(now); });
+
+    // Wide enough for the caption between the buttons of the title bar.
+    const int title_bar = fontMetrics().horizontalAdvance(windowTitle()) * 9 / 8;
+    static_cast<QBoxLayout*>(layout())->addStrut(title_bar + characters(*this, 10));
     layout()->activate();
 }
 

@@ -1,0 +1,71 @@
+#include "platform/programs.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "harness/scratch_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Programs : testing::Test {
+    Programs() {
+        setenv("TERMINAL", recorder("terminal").c_str(), 1);
+        unsetenv("VISUAL");
+    }
+
+    // A program that writes down how it was called.
+    fs::path recorder(const std::string& name) const {
+        fs::path path = scratch.write(name, "#!/bin/sh\ncd \"${0%/*}\"\n"
+                                            "printf '%s|' \"${0##*/}\" \"$@\" >new; mv new call\n");
+        fs::permissions(path, fs::perms::owner_all);
+        return path;
+    }
+
+    std::string call() const {
+        for (int tries = 0; tries < 2000 && !fs::exists(scratch.path / "call"); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::string text = scratch.read("call");
+        fs::remove(scratch.path / "call");
+        return text;
+    }
+
+    harness::ScratchDirectory scratch;
+};
+
+TEST_F(Programs, ANameIsNeverReadByAShell) {
+    ASSERT_FALSE(platform::start_program(recorder("my tool; echo $HOME")));
+    EXPECT_EQ(call(), "my tool; echo $HOME|");
+}
+
+TEST_F(Programs, ConsoleProgramsAndEditorsGetATerminal) {
+    const std::string qolmar = recorder("QOLMAR");
+    ASSERT_FALSE(platform::start_program(qolmar));
+    EXPECT_EQ(call(), "terminal|-e|" + qolmar + "|");
+
+    const std::string editor = recorder("write");
+    setenv("EDITOR", (editor + " -n").c_str(), 1);
+    ASSERT_FALSE(platform::start_text_editor());
+    EXPECT_EQ(call(), "terminal|-e|" + editor + "|-n|");
+
+    setenv("VISUAL", editor.c_str(), 1);
+    ASSERT_FALSE(platform::start_text_editor());
+    EXPECT_EQ(call(), "write|");
+
+    ASSERT_FALSE(platform::start_terminal());
+    EXPECT_EQ(call(), "terminal|");
+}
+
+TEST_F(Programs, OneThatCannotStartIsReported) {
+    EXPECT_EQ(platform::start_program(scratch.path / "QOLMAR"),
+              std::errc::no_such_file_or_directory);
+    EXPECT_EQ(platform::start_program(scratch.write("notes", "")), std::errc::permission_denied);
+
+    const fs::path broken = recorder("broken");
+    scratch.write("broken", "#!/no/such/interpreter\n");
+    EXPECT_TRUE(platform::start_program(broken));
+}
+
+} // namespace
