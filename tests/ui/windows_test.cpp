@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "platform/application.h"
+#include "ui/dialogs.h"
 #include "ui/scrolling.h"
 #include "ui/tabs.h"
 
@@ -60,6 +62,14 @@ TEST_F(Windows, AnAcceleratorReachesItsWindowFromAnother) {
     const Window other({.name = "RSLTTABL"}, {400, 0, 800, 300}, [](auto&, auto&) {}, {});
     desktop.window("RSLTTABL").press("F3");
     EXPECT_THAT(commands, ElementsAre(1500));
+}
+
+TEST_F(Windows, ACommandThatArrivesBehindADialogIsDropped) {
+    user.press("Up"); // makes the window active, so that choosing delivers nothing early
+    std::unique_ptr<Dialog> dialog;
+    post([&] { dialog = ui::open_dialog({.caption = "First"}, Modality::modal); });
+    user.choose(1100);
+    EXPECT_THAT(commands, ElementsAre());
 }
 
 TEST_F(Windows, F1ExplainsInsteadOfRunning) {

@@ -16,6 +16,10 @@ int characters(const QWidget& widget, int count) {
 }
 
 Field::Field(const EditOptions& options) : width_(options.width) {
+    constexpr int wide = 24; // from this many characters on, a field takes spare room
+    if (options.width < wide) {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     if (options.max_length > 0) {
         setMaxLength(options.max_length);
     }

@@ -19,7 +19,6 @@ namespace {
 using Kind = Control::Kind;
 
 constexpr int paragraph_width = 46; // characters
-constexpr int wide_field = 24;      // from this many characters on, a field takes spare room
 
 bool holds(const Control& control, Kind kind) {
     return control.kind == kind ||
@@ -33,10 +32,11 @@ bool is_button_column(const Control& control) {
                        [](const Control& child) { return child.kind == Kind::button; });
 }
 
-// Whether a control looks right only at its natural width.
-bool is_narrow(const Control& control) {
-    return control.kind == Kind::button ||
-           (control.kind == Kind::edit && control.edit.width < wide_field);
+// A button or a short field keeps its natural width.
+Qt::Alignment alignment_of(const QWidget& widget) {
+    const bool is_narrow = widget.sizePolicy().horizontalPolicy() == QSizePolicy::Fixed ||
+                           qobject_cast<const QPushButton*>(&widget) != nullptr;
+    return is_narrow ? Qt::AlignLeft : Qt::Alignment();
 }
 
 void let_tab_stop_at_the_mark(const QButtonGroup& radios) {
@@ -129,8 +129,9 @@ private:
             layout->addStretch();
         }
         for (const Control& child : control.children) {
-            layout->addWidget(build(child), holds(child, Kind::list_box) ? 1 : 0,
-                              is_narrow(child) && !centred ? Qt::AlignLeft : Qt::Alignment());
+            QWidget* widget = build(child);
+            layout->addWidget(widget, holds(child, Kind::list_box) ? 1 : 0,
+                              centred ? Qt::Alignment() : alignment_of(*widget));
         }
         if (!holds(control, Kind::list_box)) {
             layout->addStretch();
@@ -160,8 +161,9 @@ private:
         }
         int cell = 0;
         for (const Control& child : control.children) {
-            layout->addWidget(build(child), cell / control.columns, cell % control.columns,
-                              is_narrow(child) ? Qt::AlignLeft : Qt::Alignment());
+            QWidget* widget = build(child);
+            layout->addWidget(widget, cell / control.columns, cell % control.columns,
+                              alignment_of(*widget));
             ++cell;
         }
         layout->setColumnStretch(control.kind == Kind::form ? 1 : control.columns, 1);

@@ -110,9 +110,17 @@ void Frame::post_command(int command) {
     post_event({.kind = Kind::command, .command = command});
 }
 
+// While a request waited in the queue, an earlier one may have grayed it or opened a dialog.
+bool Frame::is_overtaken(const WindowEvent& event) const {
+    const bool blocked = QApplication::activeModalWidget() != nullptr;
+    if (event.kind == Kind::command) {
+        return blocked || menu_state().grayed.contains(event.command);
+    }
+    return event.kind == Kind::close && blocked;
+}
+
 void Frame::send(const WindowEvent& event) {
-    const bool grayed = event.kind == Kind::command && menu_state().grayed.contains(event.command);
-    if (window_ != nullptr && !grayed) {
+    if (window_ != nullptr && !is_overtaken(event)) {
         const WindowProcedure procedure = procedure_; // a copy outlives the window
         procedure(*window_, event);
     }

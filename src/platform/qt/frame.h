@@ -21,7 +21,7 @@ public:
     MenuState menu_state() const;
 
     // Events other than paint are queued, so that no widget's code is on the stack while the
-    // procedure opens dialogs or destroys windows. A command that is grayed by then is dropped.
+    // procedure opens dialogs or destroys windows.
     void post_event(const WindowEvent& event);
     void post_command(int command);
 
@@ -40,6 +40,7 @@ private:
     void wheelEvent(QWheelEvent* event) override;
 
     void arrange();
+    bool is_overtaken(const WindowEvent& event) const;
     void send(const WindowEvent& event);
     void paint_client();
     void show_needed_bars();

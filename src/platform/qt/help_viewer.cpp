@@ -32,7 +32,9 @@ void loosen(QTextDocument& document, int line) {
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) {
             QTextTableFormat format = table->format();
-            format.setBorderCollapse(true);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setBorder(0.5);
+            format.setCellSpacing(0);
             format.setBorderBrush(Qt::lightGray);
             format.setCellPadding(line / 4.0);
             format.setTopMargin(line / 2.0);
