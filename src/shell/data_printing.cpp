@@ -90,7 +90,8 @@ std::pair<int, int> range_to_print(const printing::PrinterChoice& choice, const 
 printing::Document data_pages(const FailureData& data, const std::string& title, int first,
                               int last, const printing::Paper& paper) {
     std::vector<ListingRow> rows = workspace::listing_rows(data);
-    std::erase_if(rows, [&](ListingRow row) { return row.record < first - 1 || row.record >= last; });
+    std::erase_if(rows,
+                  [&](ListingRow row) { return row.record < first - 1 || row.record >= last; });
 
     const TextPage headed = headed_page(data, title, paper);
     const std::size_t rows_per_page = std::max(1, headed.lines() - lines_without_rows);

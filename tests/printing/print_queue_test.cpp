@@ -27,15 +27,16 @@ struct PrintServer {
                                               "\nPreserveJobFiles Yes\nBrowsing No\n"
                                               "<Policy default>\n<Limit All>\nOrder deny,allow\n"
                                               "</Limit>\n</Policy>\n");
+        std::filesystem::create_directory(root + "/TempDir");
         std::string places = "FileDevice Yes\nServerRoot " + root + "\n";
-        for (const char* key :
-             {"RequestRoot", "CacheDir", "StateDir", "TempDir", "AccessLog", "ErrorLog", "PageLog"}) {
+        for (const char* key : {"RequestRoot", "CacheDir", "StateDir", "TempDir", "AccessLog",
+                                "ErrorLog", "PageLog"}) {
             places += key + (" " + root + "/") + key + "\n";
         }
         const std::string files = directory.write("cups-files.conf", places);
         directory.write("printers.conf", "<DefaultPrinter Laser>\nDeviceURI file:///dev/null\n"
                                          "State Idle\nAccepting Yes\n</DefaultPrinter>\n");
-        const char* command[] = {"/usr/sbin/cupsd", "-f", "-c",   settings.c_str(), "-s",
+        const char* command[] = {"/usr/sbin/cupsd", "-f",   "-c", settings.c_str(), "-s",
                                  files.c_str(),     nullptr};
         posix_spawn(&process, command[0], nullptr, nullptr, const_cast<char**>(command), environ);
         for (int wait = 0; wait < 1000 && !std::filesystem::exists(socket); ++wait) {

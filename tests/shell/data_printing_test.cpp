@@ -46,23 +46,24 @@ TEST_F(DataPrinting, ListsTheChosenRangeOfTimesOverNumberedPages) {
 
     state.range = {149, 150, 149};
     const auto modelled = print(printing::ObservationRange::modelling_range).at(0);
-    EXPECT_THAT(std::vector(modelled.end() - 4, modelled.end()),
-                ElementsAre("Number Last Failure", "149 2.500000e+000 3", "150 2.500000e+000 3", "1"));
+    EXPECT_THAT(
+        std::vector(modelled.end() - 4, modelled.end()),
+        ElementsAre("Number Last Failure", "149 2.500000e+000 3", "150 2.500000e+000 3", "1"));
 }
 
 TEST_F(DataPrinting, ListsCountsBySeverity) {
     data.working.type = workspace::DataType::failure_counts;
-    data.working.counts = {{1, {1, 1}, 8, 1, 1, 1},
-                           {2, {4, 0, 3, 0, 0, 1}, 8, 1, 2, 1},
-                           {3, {}, 8, 1, 3, 1}};
+    data.working.counts = {
+        {1, {1, 1}, 8, 1, 1, 1}, {2, {4, 0, 3, 0, 0, 1}, 8, 1, 2, 1}, {3, {}, 8, 1, 3, 1}};
     printers.data.first_observation = 2;
     printers.data.last_observation = 9;
     const auto page = print(printing::ObservationRange::selected).at(0);
-    EXPECT_THAT(std::vector(page.end() - 5, page.end()),
-                ElementsAre("val Number Failures Test Interval tion Tested to Include cum. failures",
-                            "2 3.000000e+000 8.000000e+000 1.000000e+000 2 1.000000e+000 2",
-                            "2 1.000000e+000 8.000000e+000 1.000000e+000 2 1.000000e+000 5",
-                            "3 0.000000e+000 8.000000e+000 1.000000e+000 3 1.000000e+000 N/A", "1"));
+    EXPECT_THAT(
+        std::vector(page.end() - 5, page.end()),
+        ElementsAre("val Number Failures Test Interval tion Tested to Include cum. failures",
+                    "2 3.000000e+000 8.000000e+000 1.000000e+000 2 1.000000e+000 2",
+                    "2 1.000000e+000 8.000000e+000 1.000000e+000 2 1.000000e+000 5",
+                    "3 0.000000e+000 8.000000e+000 1.000000e+000 3 1.000000e+000 N/A", "1"));
 }
 
 } // namespace

@@ -17,6 +17,7 @@ namespace table {
 namespace {
 
 namespace command = resources::table_command;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -145,9 +146,8 @@ TEST_F(TableWindow, ScrollsAndPrintsALongTable) {
 
 TEST_F(TableWindow, PrintsTheStatisticsOfEverySet) {
     results = small_run(execution::ModelIndex::schneidewind);
-    results->sets[0].blocks.status = {.evaluation_skipped = true,
-                                      .goodness_of_fit = 1.5,
-                                      .degrees_of_freedom = 3};
+    results->sets[0].blocks.status = {
+        .evaluation_skipped = true, .goodness_of_fit = 1.5, .degrees_of_freedom = 3};
     results->sets[1].blocks.status = {.final_likelihood = 9,
                                       .chi_square_flag = execution::ChiSquareResult::not_computed};
     const auto pages = print(open(), resources::printer_dialog::all_results);
@@ -155,18 +155,18 @@ TEST_F(TableWindow, PrintsTheStatisticsOfEverySet) {
     EXPECT_THAT(pages[5], Contains("Chi Square goodness of fit statistic: UNAVAILABLE"));
     EXPECT_THAT(pages[5], Contains("Final value of -ln(Prequential likelihood): 9.000000e+000"));
     EXPECT_THAT(pages[11],
-                testing::ElementsAre("Schneidewind Model Results: test.dat - ML Estimation",
-                                     "Starting point: 2", "Ending point: 5",
-                                     "Initial parameter estimation end point: 2",
-                                     "Predicted failure counts for intervals 6 - 7",
-                                     "Chi Square goodness of fit statistic: 1.500000e+000",
-                                     "Number of degrees of freedom: 3",
-                                     "Final value of -ln(Prequential likelihood): UNAVAILABLE", "2"));
+                testing::ElementsAre(
+                    "Schneidewind Model Results: test.dat - ML Estimation", "Starting point: 2",
+                    "Ending point: 5", "Initial parameter estimation end point: 2",
+                    "Predicted failure counts for intervals 6 - 7",
+                    "Chi Square goodness of fit statistic: 1.500000e+000",
+                    "Number of degrees of freedom: 3",
+                    "Final value of -ln(Prequential likelihood): UNAVAILABLE", "2"));
 }
 
 TEST(TableHelp, HasATopicForEveryContext) {
-    for (const int context :
-         {1000, 1150, 1250, 1300, 2000, 2100, 2200, 2300, 3000, 7050, 7150, 7200, 10000, 11000, 12000}) {
+    for (const int context : {1000, 1150, 1250, 1300, 2000, 2100, 2200, 2300, 3000, 7050, 7150,
+                              7200, 10000, 11000, 12000}) {
         EXPECT_TRUE(platform::find_help_topic(harness::source_path("help/RSLTTABL"), context))
             << context;
     }
