@@ -31,8 +31,8 @@ const DialogResource SCALAXES =
 const DialogResource DISPMDLS = plot_dialog(
     "Select and Display Model Results", 31000,
     {row({labelled("Models &executed", list_box(display_models::executed, {.sorted = true})),
-          column(
-              {button(display_models::add, ">> &Add"), button(display_models::remove, "<< &Remove")}),
+          column({button(display_models::add, ">> &Add"),
+                  button(display_models::remove, "<< &Remove")}),
           labelled("Results to &display", list_box(display_models::shown, {.sorted = true}))}),
      labelled("Models for which predictions cannot be displayed",
               list_box(display_models::failed, {.sorted = true, .rows = 4})),

@@ -91,8 +91,8 @@ TEST(GeneralizedPoisson, BoundsAndPredictionsWithAGivenAlpha) {
     const GpnEstimate fit =
         gpn_estimate({.weighting = GpnWeighting::given_alpha, .alpha = 0.5}, data);
     expect_close({fit.total_faults.value, fit.phi.value, margin(fit.total_faults), margin(fit.phi),
-                  fit.remaining_faults.lower},
-                 {112.46737, 0.095945431, 3.5830754, 0.029471501, 12.46737 - 3.5830754});
+                  fit.remaining_faults.upper},
+                 {112.46737, 0.095945431, 11.567614, 0.029471501, 12.46737 + 11.567614});
     const Bounded next = gpn_predict_bounded(fit, data, 2, 1);
     expect_close({next.value, margin(next), gpn_predict_period(fit, data, 2, 1),
                   gpn_predict_fitted(fit, data)[1]},

@@ -174,10 +174,8 @@ void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData
     }
     const Covariance variances = covariance(sums, estimate.phi.value);
     estimate.phi = with_bounds(estimate.phi.value, variances.phi);
-    // The bounds of N go by phi times its asymptotic variance; docs/models.md warns of this.
-    const double total_variance = estimate.phi.value * variances.total;
-    estimate.total_faults = with_bounds(total, total_variance, corrected);
-    estimate.remaining_faults = with_bounds(total - corrected, total_variance);
+    estimate.total_faults = with_bounds(total, variances.total, corrected);
+    estimate.remaining_faults = with_bounds(total - corrected, variances.total);
 }
 
 double remaining_after(const GpnEstimate& estimate, const GpnData& data, double corrected_last) {
