@@ -55,9 +55,6 @@ inline const Message too_many_plot_windows{
     "Cannot make any copies of the plot window.  Close one or more copies of this windows, then "
     "try again.",
     "Error"};
-inline const Message overwrite_plot_file{
-    "A file with that name already exists.  Do you want to overwrite it?", "Save plot as...",
-    MessageIcon::question};
 inline const Message cannot_save_plot{"Cannot write file \"%s\":  %s.", "Save plot as..."};
 inline const Message plot_file_missing{
     "Draw From File:  cannot open file \"%s\"; file does not exist.", "Draw From File"};

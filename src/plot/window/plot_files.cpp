@@ -11,13 +11,6 @@
 namespace plot {
 namespace {
 
-bool may_write(const std::filesystem::path& file) {
-    std::error_code unknown;
-    return !std::filesystem::exists(file, unknown) ||
-           platform::ask(resources::overwrite_plot_file, platform::Choices::yes_no) ==
-               platform::Answer::yes;
-}
-
 // Says why, when there is none.
 std::optional<platform::Drawing> read_plot_file(const std::filesystem::path& file) {
     const std::string name = file.filename();
@@ -46,7 +39,7 @@ std::string write_plot_metafile(const PlotSlot& slot, const PlotEnvironment& env
 
 void save_plot_as(const PlotSlot& slot, const PlotEnvironment& environment) {
     const std::optional<std::filesystem::path> file = ui::choose_file(resources::SAVE_PLOT_FILE);
-    if (!file || !may_write(*file)) {
+    if (!file || !ui::may_overwrite(*file, resources::cannot_save_plot.caption)) {
         return;
     }
     const std::optional<TextTable> table = shown_table(slot.state, environment, Medium::file);
