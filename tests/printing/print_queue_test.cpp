@@ -16,7 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 
-// A print server of our own with one queue, "Laser", that keeps the files of its jobs.
+// A print server of our own that keeps the files of its jobs. "Laser" takes jobs, "Shut" none.
 struct PrintServer {
     PrintServer() {
         const std::string root = directory.path;
@@ -35,7 +35,9 @@ struct PrintServer {
         }
         const std::string files = directory.write("cups-files.conf", places);
         directory.write("printers.conf", "<DefaultPrinter Laser>\nDeviceURI file:///dev/null\n"
-                                         "State Idle\nAccepting Yes\n</DefaultPrinter>\n");
+                                         "State Idle\nAccepting Yes\n</DefaultPrinter>\n"
+                                         "<Printer Shut>\nDeviceURI file:///dev/null\n"
+                                         "State Idle\nAccepting No\n</Printer>\n");
         const char* command[] = {"/usr/sbin/cupsd", "-f",   "-c", settings.c_str(), "-s",
                                  files.c_str(),     nullptr};
         posix_spawn(&process, command[0], nullptr, nullptr, const_cast<char**>(command), environ);
@@ -57,26 +59,31 @@ struct PrintServer {
 };
 
 // The CUPS library reads the server's address once, so this test comes first in its program.
-TEST(PrintQueue, IsListedPreselectedAndReceivesTheJob) {
+TEST(PrintQueue, IsListedAndReceivesTheJobOrIsReportedAsRefusingIt) {
     const PrintServer server;
     ASSERT_GT(server.process, 0);
     driver::Desktop desktop;
     Printers printers;
     desktop.expect_dialog("Select and Configure Printers", [](driver::Dialog& dialog) {
         EXPECT_THAT(dialog->items(resources::printer_dialog::printers),
-                    ElementsAre("Laser on CUPS:", "PDF on FILE:"));
+                    ElementsAre("Laser on CUPS:", "Shut on CUPS:", "PDF on FILE:"));
         EXPECT_EQ(dialog->text(resources::printer_dialog::printers), "Laser on CUPS:");
         dialog.ok();
     });
     ASSERT_TRUE(choose_table_printer(printers));
 
-    ASSERT_TRUE(print(Purpose::table, printers, [](const Paper& paper) {
+    const Layout hello = [](const Paper& paper) {
         TextPage page(paper, paper.font);
         page.centre(1, "Hello");
         return std::vector<Document>{{page.drawing()}};
-    }));
+    };
+    ASSERT_TRUE(print(Purpose::table, printers, hello));
     EXPECT_THAT(harness::pdf_pages(server.directory.path / "RequestRoot/d00001-001"),
                 ElementsAre(ElementsAre("Hello")));
+
+    printers.table.printer->device = "Shut";
+    desktop.expect_message("General Error.");
+    EXPECT_FALSE(print(Purpose::table, printers, hello));
 }
 
 } // namespace

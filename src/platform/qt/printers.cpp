@@ -1,6 +1,7 @@
 #include "platform/printers.h"
 
 #include <QBuffer>
+#include <QLibrary>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -96,6 +97,13 @@ bool paint_pages(QPagedPaintDevice& device, const std::function<const Drawing*()
     return painter.end();
 }
 
+// The toolkit drops the print server's answer, but the CUPS library that it has loaded keeps it.
+bool last_job_was_refused() {
+    constexpr int first_error_status = 0x0400;
+    const auto status = reinterpret_cast<int (*)()>(QLibrary::resolve("cups", 2, "cupsLastError"));
+    return status != nullptr && status() >= first_error_status;
+}
+
 } // namespace
 
 std::vector<Printer> installed_printers() {
@@ -144,7 +152,7 @@ bool spool_document(const Printer& queue, const PageSetup& setup, const std::str
     printer.setDocName(QString::fromStdString(name));
     auto next = pages.begin();
     return paint_pages(printer, [&] { return next == pages.end() ? nullptr : &*next++; }) &&
-           printer.printerState() != QPrinter::Error;
+           printer.printerState() != QPrinter::Error && !last_job_was_refused();
 }
 
 std::string make_pdf(const PageSetup& setup, const std::string& name,
