@@ -73,10 +73,11 @@ DialogResource COLORS(std::span<const Colour> palette) {
     for (const Colour colour : palette) {
         colours.push_back(colour_button(first_colour + static_cast<int>(colours.size()), colour));
     }
-    return plot_dialog("Set Up Colors", 37000,
-                       {heading("Assign Colors to Raw Data and Model Results"),
-                        row({grid(2, series), grid(5, colours)}),
-                        buttons({ok_button(136, "Done"), cancel_button(135), help_button(137)})});
+    return plot_dialog(
+        "Set Up Colors", 37000,
+        {heading("Assign Colors to Raw Data and Model Results"),
+         row({group("Series", {grid(2, series)}), group("Colors", {grid(5, colours)})}),
+         buttons({ok_button(136, "Done"), cancel_button(135), help_button(137)})});
 }
 
 } // namespace resources
