@@ -98,6 +98,9 @@ std::string final_fit_text(const Table& table, Content content, std::size_t row,
         const bool infinite = execution::is_infinite(table.set.blocks.results[row].prediction);
         return infinite ? "    -INFINITY     " : number(value);
     }
+    if (value == execution::missing) {
+        return unavailable;
+    }
     if (content == Content::reliability && (run.is_times() || medium == Medium::paper)) {
         return number(value > 0 ? value : 0);
     }
