@@ -77,6 +77,7 @@ struct WorkspaceState {
     ReliabilityInterval times_reliability;
     ReliabilityInterval counts_reliability;
     RankingWeights ranking_weights;
+    bool models_running = false; // meanwhile no command may change data, settings or models
     bool results_exist = false;
     bool results_stale = false; // the data have changed since the last run
 };
