@@ -3,7 +3,8 @@
 
 namespace resources {
 
-inline constexpr const char* default_profile = R"(; Each model's code, then whether it produces the lower bounds, the estimates and the upper bounds
+inline constexpr const char* default_profile =
+    R"(; Each model's code, then whether it produces the lower bounds, the estimates and the upper bounds
 ; of its three parameters. TRELK adds the combinations that you define.
 [models]
 Geometric=000,1,1,1,1,1,1,1,1,1
