@@ -82,11 +82,15 @@ QWidget* Toolkit::front_window() const {
     if (QWidget* modal = activeModalWidget()) {
         return modal;
     }
-    auto* active = dynamic_cast<Frame*>(activeWindow());
-    return active != nullptr && active->isVisible() ? active : main_frame();
+    return last_active_ != nullptr && last_active_->isVisible() ? last_active_.data() : main_frame();
 }
 
 bool Toolkit::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (auto* frame = dynamic_cast<Frame*>(receiver)) {
+            last_active_ = frame;
+        }
+    }
     return event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
            MAINHOOKPROC(*static_cast<QWidget*>(receiver), *static_cast<QKeyEvent*>(event));
 }

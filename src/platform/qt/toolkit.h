@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QEventLoop>
 #include <filesystem>
 #include <memory>
@@ -39,6 +40,8 @@ public:
 
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override;
+
+    QPointer<QWidget> last_active_; // none is active between one dialog and the next
 };
 
 inline Toolkit& toolkit() {
