@@ -82,7 +82,8 @@ QWidget* Toolkit::front_window() const {
     if (QWidget* modal = activeModalWidget()) {
         return modal;
     }
-    return last_active_ != nullptr && last_active_->isVisible() ? last_active_.data() : main_frame();
+    return last_active_ != nullptr && last_active_->isVisible() ? last_active_.data()
+                                                                : main_frame();
 }
 
 bool Toolkit::eventFilter(QObject* receiver, QEvent* event) {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QPointer>
 #include <QEventLoop>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 #include <string>
