@@ -39,8 +39,6 @@ Application::Application(const std::filesystem::path& configuration_directory)
 void replace_data(Application& app, workspace::FailureDataWorkspace data) {
     drop_results(app);
     app.data = std::move(data);
-    app.state.times_reliability = {};
-    app.state.counts_reliability = {};
     workspace::set_default_model_range(app.state, app.data.working);
     app.window->scroll_to_start();
     app.window->repaint();

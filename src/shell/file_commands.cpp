@@ -73,6 +73,13 @@ bool save_to(Application& app, const path& file) try {
     return false;
 }
 
+// The reliability intervals are taken anew from the data.
+void start_on(Application& app, FailureDataWorkspace data) {
+    app.state.times_reliability.length = 0;
+    app.state.counts_reliability.length = 0;
+    replace_data(app, std::move(data));
+}
+
 // Results stay for comparison, unless the file now holds the other type of data.
 void reload_data_file(Application& app) {
     std::optional<FailureDataWorkspace> data = open_data_file(app, path(app.data.path));
@@ -80,11 +87,11 @@ void reload_data_file(Application& app) {
         return;
     }
     if (data->working.type != app.data.working.type) {
-        replace_data(app, std::move(*data));
+        start_on(app, std::move(*data));
         return;
     }
     if (data->working.unit != app.data.working.unit) {
-        workspace::reliability_interval(app.state, data->working.type) = {};
+        workspace::reliability_interval(app.state, data->working.type).length = 0;
     }
     app.data = std::move(*data);
     workspace::set_default_model_range(app.state, app.data.working);
@@ -100,7 +107,7 @@ void choose_and_open_data_file(Application& app) {
         return;
     }
     if (std::optional<FailureDataWorkspace> data = open_data_file(app, *file)) {
-        replace_data(app, std::move(*data));
+        start_on(app, std::move(*data));
     }
 }
 
