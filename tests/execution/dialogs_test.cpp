@@ -92,6 +92,7 @@ TEST_F(ModelDialogs, ModifyRemoveAndRestore) {
     namespace edit = resources::edit_definitions;
     desktop.expect_dialog("Result-Based Linear Model Combination", [&](Dialog& dialog) {
         add(dialog, {"Geometric", "Musa Basic", "Musa-Okumoto"});
+        EXPECT_THAT(dialog->items(definition::ranks), ElementsAre("1     1", "2     1", "3     1"));
         type_refused(dialog, definition::window_size, "1", "greater than 1");
         dialog.type(definition::window_size, "4");
         dialog.ok();
@@ -100,7 +101,13 @@ TEST_F(ModelDialogs, ModifyRemoveAndRestore) {
 
     desktop.expect_dialog("Edit Combination Definitions", [&](Dialog& dialog) {
         desktop.expect_dialog("Result-Based Linear Model Combination", [&](Dialog& modifying) {
+            // Ranks read from the file are spaced one blank wider than those added.
             modifying.select(lists::chosen, "Geometric");
+            modifying.click(lists::remove);
+            add(modifying, {"NHPP (TBE)"});
+            EXPECT_THAT(modifying->items(definition::ranks),
+                        ElementsAre("1      1", "2      1", "3     1"));
+            modifying.select(lists::chosen, "NHPP (TBE)");
             modifying.click(lists::remove);
             desktop.expect_message("Overwrite definition?", platform::Answer::yes);
             modifying.ok();
