@@ -6,7 +6,9 @@
 #include "harness/data_sets.h"
 #include "harness/scratch_directory.h"
 #include "resources/combinations.h"
+#include "resources/default_profile.h"
 #include "resources/run_settings.h"
+#include "support/files.h"
 
 #include <gmock/gmock.h>
 
@@ -43,7 +45,7 @@ struct ModelDialogs : testing::Test {
 
     driver::Desktop desktop;
     harness::ScratchDirectory directory;
-    platform::Profile profile{directory.path / "TRELK.INI"};
+    platform::Profile profile{directory.path / "TRELK.INI", resources::default_profile};
     harness::ModelRun run = harness::times_run(harness::ntds_times, 25);
 };
 
@@ -136,6 +138,21 @@ TEST_F(ModelDialogs, CancelTakesBackOnlyWhatWasAdded) {
         dialog.cancel();
     }));
     EXPECT_THAT(run.tables.for_times.selected, ElementsAre("Musa Basic"));
+}
+
+TEST_F(ModelDialogs, ADefinitionLeftOutOfTheFileIsOverwrittenOnlyWhenTheUserSaysSo) {
+    const std::string left_out = "[models]\nGeometric=000\nMusa Basic=000\nKept=101\n"
+                                 "[Kept]\nModelcount=2\nWindowType=None\nWindowSize=0\n"
+                                 "Geometric=000\nUnknown=000\nWeights=1,1\n";
+    ASSERT_FALSE(support::replace_file(profile.path(), left_out));
+    const ModelDefinition kept{.name = "Kept",
+                               .kind = ModelKind::static_weights,
+                               .data_type = workspace::DataType::times_between_failures,
+                               .components = {"Geometric", "Musa Basic"},
+                               .weights = {1, 1}};
+    desktop.expect_message("Overwrite definition?", platform::Answer::no);
+    EXPECT_FALSE(check_and_save(run.tables, profile, kept));
+    EXPECT_EQ(support::read_file(profile.path()).text, left_out);
 }
 
 TEST_F(ModelDialogs, OptionsAreAskedForAndChecked) {

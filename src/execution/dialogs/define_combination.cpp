@@ -268,7 +268,9 @@ bool check_and_save(ModelTables& tables, platform::Profile& profile,
         platform::show_message(message_for(problem));
         return false;
     }
-    if (find_definition(tables.definitions, combination.name) &&
+    // A definition that was left out at start-up is the user's work too.
+    if ((find_definition(tables.definitions, combination.name) ||
+         is_in_definition_file(profile, combination.name)) &&
         platform::ask(resources::overwrite_definition, platform::Choices::yes_no, Answer::no) !=
             Answer::yes)
         return false;
@@ -284,7 +286,7 @@ void define_combination(ModelTables& tables, platform::Profile& profile, ModelKi
         return platform::show_message(resources::too_many_definitions);
     run_editor({tables,
                 profile,
-                {.name = default_combination_name(tables.definitions, kind),
+                {.name = default_combination_name(profile, kind),
                  .kind = kind,
                  .data_type = DataType::times_between_failures,
                  .window_size = kind == ModelKind::static_weights ? 0 : default_window_size}});
