@@ -1,5 +1,5 @@
 // Six time models on 1000 observations from point 800 on: the whole run with its progress dialog,
-// beside the library's fits alone.
+// beside the library's fits alone; and how long "Stop Models" can take to be obeyed.
 
 #include "driver/driver.h"
 #include "execution/dialogs/select_and_run.h"
@@ -13,6 +13,8 @@
 #include "models/times/nhpp_times.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -37,12 +39,17 @@ void bare_fits(benchmark::State& state) {
 }
 BENCHMARK(bare_fits)->Unit(benchmark::kMillisecond);
 
-void run_with_its_dialog(benchmark::State& state) {
-    driver::start_application();
+harness::ModelRun six_time_models() {
     harness::ModelRun run = harness::times_run(harness::long_times(), estimation_end);
     for (const execution::ModelDefinition& model : run.tables.definitions)
         if (model.data_type == run.data.type)
             select_model(run.tables, model.name);
+    return run;
+}
+
+void run_with_its_dialog(benchmark::State& state) {
+    driver::start_application();
+    harness::ModelRun run = six_time_models();
     for ([[maybe_unused]] auto _ : state) {
         invalidate_model_runs(run.tables);
         const auto results =
@@ -52,5 +59,26 @@ void run_with_its_dialog(benchmark::State& state) {
     }
 }
 BENCHMARK(run_with_its_dialog)->Unit(benchmark::kMillisecond);
+
+// A press of Stop is seen at the first step that ends after the dialog's next repaint, so it is
+// obeyed within one repaint period (33 ms) and the longest step, which this finds.
+void longest_step_between_stop_checks(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    driver::start_application();
+    harness::ModelRun run = six_time_models();
+    Clock::duration longest{};
+    for ([[maybe_unused]] auto _ : state) {
+        invalidate_model_runs(run.tables);
+        Clock::time_point last = Clock::now();
+        run_with_progress(run.tables, run.data, run.state, [&] {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, now - last);
+            last = now;
+            return false;
+        });
+    }
+    state.counters["longest_step_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+}
+BENCHMARK(longest_step_between_stop_checks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -162,9 +162,13 @@ LoadedModels load_model_tables(const platform::Profile& profile) {
     return loaded;
 }
 
-std::string default_combination_name(const Definitions& definitions, ModelKind kind) {
+std::string default_combination_name(const platform::Profile& profile, ModelKind kind) {
     return name_prefixes.at(static_cast<std::size_t>(kind)) +
-           std::to_string(definitions.size() + 1);
+           std::to_string(profile.keys(models_section).size() + 1);
+}
+
+bool is_in_definition_file(const platform::Profile& profile, const std::string& name) {
+    return profile.value(models_section, name).has_value();
 }
 
 std::error_code save_combination(ModelTables& tables, platform::Profile& profile,

@@ -26,8 +26,12 @@ struct LoadedModels {
 
 LoadedModels load_model_tables(const platform::Profile& profile);
 
-/// "SLC_", "RLC_" or "DLC_", and the number that the new definition would have.
-std::string default_combination_name(const Definitions& definitions, ModelKind kind);
+/// "SLC_", "RLC_" or "DLC_", and the number that the new definition would have in the file, where
+/// definitions that were left out count as well.
+std::string default_combination_name(const platform::Profile& profile, ModelKind kind);
+
+/// Whether the file defines a model of this name, even one that was left out.
+bool is_in_definition_file(const platform::Profile& profile, const std::string& name);
 
 /// Adds a combination that has passed `check_combination`, or replaces the one of its name. After
 /// an error the tables and the file are as they were.

@@ -1,11 +1,12 @@
 // The help viewer. A help file is a folder of Markdown topics: "index.md", one for each keyword
 // ("keys.md"), and topics whose names begin with the context numbers that they answer
-// ("1100-10000-open.md").
+// ("1100-10000-open.md"), or ranges of them ("2..65-2151-applications.md").
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,5 +22,10 @@ void set_help_directory(const std::filesystem::path& directory);
 // The topic of a context among those in a help file's folder.
 std::optional<std::filesystem::path> find_help_topic(const std::filesystem::path& folder,
                                                      int context);
+
+// Every topic that answers the context. More than one is a fault of the help, since the viewer
+// would show either.
+std::vector<std::filesystem::path> find_help_topics(const std::filesystem::path& folder,
+                                                    int context);
 
 } // namespace platform

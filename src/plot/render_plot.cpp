@@ -1,9 +1,7 @@
 #include "plot/render_plot.h"
 
-#include "platform/scaling.h"
 #include "plot/drawing/axes.h"
 #include "plot/drawing/legend.h"
-#include "plot/drawing/lettering.h"
 #include "plot/drawing/points.h"
 #include "plot/drawing/titles.h"
 #include "plot/series/model_series.h"
@@ -11,16 +9,9 @@
 #include "resources/plot_captions.h"
 #include "ui/messages.h"
 
-#include <algorithm>
-
 namespace plot {
-namespace {
 
-constexpr int page_title_top = 14;
-constexpr int page_plot_top = 42;
-
-void render_below(int top, platform::Canvas& canvas, const PlotView& view,
-                  const PlotSources& sources) {
+void render_plot(platform::Canvas& canvas, const PlotView& view, const PlotSources& sources) {
     const PlotDisplayKind kind = view.display_kind;
     const workspace::FailureData& data = sources.data.working;
     const XAxis x_axis = x_axis_of(kind, data.type);
@@ -32,26 +23,10 @@ void render_below(int top, platform::Canvas& canvas, const PlotView& view,
     const Axis x{layout_x_axis(series.x.low, series.x.width()), x_axis_title(kind, data)};
     const Axis y{layout_float_axis(series.y.low, series.y.width()), y_axis_title(kind, sources)};
 
-    const int below_legend = draw_plot_legend(canvas, top, legend_contents(view, sources), view);
+    const int below_legend = draw_plot_legend(canvas, 0, legend_contents(view, sources), view);
     if (const std::optional<PlotFrame> frame = draw_axes(canvas, below_legend, x, y)) {
         draw_points(canvas, *frame, series, view);
     }
-}
-
-} // namespace
-
-void render_plot(platform::Canvas& canvas, const PlotView& view, const PlotSources& sources) {
-    render_below(0, canvas, view, sources);
-}
-
-void render_plot_page(platform::Canvas& canvas, const PlotView& view, const PlotSources& sources,
-                      int device_unit) {
-    const int unit = std::max(1, device_unit);
-    platform::Canvas page({canvas.size().width / unit, canvas.size().height / unit});
-    draw_centred_title(page, {page.size().width / 2, page_title_top}, 0,
-                       page_title(view.display_kind, sources.data), title_font);
-    render_below(page_plot_top, page, view, sources);
-    canvas.play(scaled(page.drawing(), unit));
 }
 
 std::optional<platform::Message> infinite_prediction_notice(const PlotView& view,

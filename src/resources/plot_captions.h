@@ -25,13 +25,6 @@ inline constexpr char ranking_summary[] = "Model Ranking Summary";
 inline constexpr char ranking_detail[] = "Model Ranking Detail";
 } // namespace display_title
 
-// The titles that read differently on paper.
-namespace page_title {
-inline constexpr char counts[] = "Failure Counts";
-inline constexpr char intensity[] = "Failure Intensity";
-inline constexpr char lengths[] = "Test Interval Lengths";
-} // namespace page_title
-
 // A %s stands for the unit of time, a %.3f for the reliability interval.
 namespace axis_title {
 inline constexpr char times[] = "Time between failures - %s";

@@ -8,6 +8,7 @@ namespace {
 using namespace printer_dialog;
 
 constexpr int printer_help = 24000;
+constexpr int table_printer_help = 11000;
 
 Control number_field(int id) {
     return edit(id, {.keys = Keys::digits, .max_length = 4, .width = 6});
@@ -29,9 +30,11 @@ DialogResource printer_selection(std::string help_file, int help_context,
                  buttons({ok_button(108), cancel_button(109), button(setup, "Setup...")})})};
 }
 
-DialogResource in_progress(std::string caption) {
+// Its help is that of the printer choice of the window that prints.
+DialogResource in_progress(std::string caption, std::string help_file, int help_context) {
     return {.caption = std::move(caption),
-            .help_context = printer_help,
+            .help_file = std::move(help_file),
+            .help_context = help_context,
             .closable = false,
             .body = column({label("The pages are being sent to the printer."),
                             buttons({cancel_button(101)})})};
@@ -51,7 +54,7 @@ const DialogResource PRNTRSEL =
 const DialogResource PLOTSEL = printer_selection("PLOT", printer_help);
 
 const DialogResource TABLESEL = printer_selection(
-    "RSLTTABL", 11000,
+    "RSLTTABL", table_printer_help,
     {group("Select results to print", {radio(current_results, "Current model results"),
                                        radio(all_results, "All model results")})});
 
@@ -63,9 +66,10 @@ const DialogResource PAGE_SETUP{
                                           radio(page_dialog::landscape, "&Landscape")}),
                     ok_cancel_help()})};
 
-const DialogResource PRINTTEXTDLG = in_progress("Text Printing In Progress");
-const DialogResource PRINTPLOTDLG = in_progress("Plot Printing In Progress");
-const DialogResource PRINTTBLDLG = in_progress("Table Printing In Progress");
+const DialogResource PRINTTEXTDLG = in_progress("Text Printing In Progress", "TRELK", printer_help);
+const DialogResource PRINTPLOTDLG = in_progress("Plot Printing In Progress", "PLOT", printer_help);
+const DialogResource PRINTTBLDLG =
+    in_progress("Table Printing In Progress", "RSLTTABL", table_printer_help);
 
 DialogResource pdf_file_dialog() {
     return save_dialog("Print To File", "TRELK", printer_help);

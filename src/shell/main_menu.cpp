@@ -49,9 +49,12 @@ bool can_print(const Application& app) {
     return has_data(app) && app.printers.data.printer.has_value();
 }
 
-bool has_combinations(const Application& app) {
-    return idle(app) &&
-           std::ranges::any_of(app.models.definitions, &execution::ModelDefinition::is_combination);
+// Those on a run list cannot be edited, and the dialog does not list them.
+bool has_editable_combinations(const Application& app) {
+    return idle(app) && std::ranges::any_of(app.models.definitions, [&](const auto& definition) {
+               return definition.is_combination() &&
+                      !execution::find_model_in_run_list(app.models, definition.name);
+           });
 }
 
 bool has_applications(const Application& app) {
@@ -140,7 +143,7 @@ constexpr Command commands[] = {
     {command::define_static, idle, define<ModelKind::static_weights>},
     {command::define_result_based, idle, define<ModelKind::result_based>},
     {command::define_evaluation_based, idle, define<ModelKind::evaluation_based>},
-    {command::edit_models, has_combinations, edit_models},
+    {command::edit_models, has_editable_combinations, edit_models},
     {command::estimation_method, idle, set_estimation_method},
     {command::data_range, has_data, set_data_range},
     {command::predictions, has_data, set_predictions},

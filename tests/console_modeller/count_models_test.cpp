@@ -28,12 +28,14 @@ TEST(CountModels, BrooksMotley) {
 
 TEST(CountModels, BrooksMotleyOnAFractionOfTheProgram) {
     // The half that is tested holds what the whole program did before.
-    std::string coverage = "0.5";
+    std::string coverage = "0.5;0.5 17";
     double found = 0;
     for (const double count : std::span(tandem_counts).first(19))
         coverage += ";0.5 " + std::to_string(found += count);
-    play_on_counts(tandem_counts, {{"8;1;0;0;1;" + coverage + ";2;0;1;100;0;3;0;6",
-                                    {"AFTER", {"TOTAL NUMBER OF FAULTS", 2 * 111.0229}}}});
+    play_on_counts(
+        tandem_counts,
+        {{"8;1;0;0;1;" + coverage + ";2;0;1;100;0;3;0;6",
+          {"AT MOST 16; TRY AGAIN", "AFTER", {"TOTAL NUMBER OF FAULTS", 2 * 111.0229}}}});
 }
 
 TEST(CountModels, GeneralizedPoisson) {
@@ -52,8 +54,11 @@ TEST(CountModels, GeneralizedPoissonWithVaryingLengthsAndLateCorrections) {
                    {{"8;2;0;0;1;3;1;110;1;100;0",
                      {"TYPE 3,  AFTER", {"FAULTS REMAINING", 11.84971}, {"AND ALPHA", 0.8657955}}},
                     {"3;1;1;-1;0;5", {"WITH     6 DEGREES-"}},
-                    {"2;0;1;10;14;9;15;10;12;15;8;4;2;1;2;1",
-                     {{"TOTAL NUMBER OF FAULTS", 109.02}, {"FAULTS REMAINING", 10.0198}}},
+                    {"2;0;1;17;10;18;14;9;15;10;12;15;8;4;2;1;2;1",
+                     {"AT MOST 16; TRY AGAIN",
+                      "AT MOST 17; TRY AGAIN",
+                      {"TOTAL NUMBER OF FAULTS", 109.02},
+                      {"FAULTS REMAINING", 10.0198}}},
                     {"1;1;0;0;3;0;6", {{"# OF FAULTS EXPECTED", 0.997594}}}},
                    lengths);
 }

@@ -273,6 +273,11 @@ std::string Desktop::help_shown() const {
     return viewer && viewer->isVisible() ? viewer->request : "";
 }
 
+std::string Desktop::help_topic() const {
+    const auto& viewer = toolkit().help_viewer;
+    return viewer && viewer->isVisible() ? viewer->browser->source().fileName().toStdString() : "";
+}
+
 bool Desktop::has_quit() const {
     return toolkit().quit_requested;
 }

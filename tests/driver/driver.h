@@ -145,6 +145,10 @@ public:
     // whether or not there is such a topic; "" when it is closed.
     std::string help_shown() const;
 
+    // The file name of the topic that the viewer shows, such as "1000-1100-10000-open.md"; "" when
+    // it is closed.
+    std::string help_topic() const;
+
     // Whether platform::quit() has been called.
     bool has_quit() const;
 

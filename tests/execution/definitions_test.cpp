@@ -45,7 +45,7 @@ protected:
 
 TEST_F(DefinitionFile, ReadsTheColumnFlags) {
     EXPECT_THAT(tables.definitions[1].column_flags, ElementsAre(1, 1, 0, 1, 0, 0, 0, 0, 0));
-    EXPECT_EQ(default_combination_name(tables.definitions, ModelKind::result_based), "RLC_5");
+    EXPECT_EQ(default_combination_name(profile, ModelKind::result_based), "RLC_5");
 }
 
 TEST_F(DefinitionFile, WritesWhatItReadsBack) {
@@ -101,6 +101,8 @@ TEST_F(DefinitionFile, LeavesOutWhatCannotRun) {
     EXPECT_THAT(load_model_tables(profile).left_out,
                 ElementsAre("Unknown", "Musa-Okumoto", "Code", "Empty", "Hen", "Egg", "OnEgg",
                             "Mixed", "Count", "Short", "Words", "Window"));
+    // Numbered after every key of the file, so that it is not the name of one left out.
+    EXPECT_EQ(default_combination_name(profile, ModelKind::static_weights), "SLC_18");
 }
 
 TEST_F(DefinitionFile, LeavesOutWhatIsBeyondTheLimit) {

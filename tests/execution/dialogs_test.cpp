@@ -6,7 +6,9 @@
 #include "harness/data_sets.h"
 #include "harness/scratch_directory.h"
 #include "resources/combinations.h"
+#include "resources/default_profile.h"
 #include "resources/run_settings.h"
+#include "support/files.h"
 
 #include <gmock/gmock.h>
 
@@ -43,7 +45,7 @@ struct ModelDialogs : testing::Test {
 
     driver::Desktop desktop;
     harness::ScratchDirectory directory;
-    platform::Profile profile{directory.path / "TRELK.INI"};
+    platform::Profile profile{directory.path / "TRELK.INI", resources::default_profile};
     harness::ModelRun run = harness::times_run(harness::ntds_times, 25);
 };
 
@@ -92,6 +94,7 @@ TEST_F(ModelDialogs, ModifyRemoveAndRestore) {
     namespace edit = resources::edit_definitions;
     desktop.expect_dialog("Result-Based Linear Model Combination", [&](Dialog& dialog) {
         add(dialog, {"Geometric", "Musa Basic", "Musa-Okumoto"});
+        EXPECT_THAT(dialog->items(definition::ranks), ElementsAre("1     1", "2     1", "3     1"));
         type_refused(dialog, definition::window_size, "1", "greater than 1");
         dialog.type(definition::window_size, "4");
         dialog.ok();
@@ -100,7 +103,13 @@ TEST_F(ModelDialogs, ModifyRemoveAndRestore) {
 
     desktop.expect_dialog("Edit Combination Definitions", [&](Dialog& dialog) {
         desktop.expect_dialog("Result-Based Linear Model Combination", [&](Dialog& modifying) {
+            // Ranks read from the file are spaced one blank wider than those added.
             modifying.select(lists::chosen, "Geometric");
+            modifying.click(lists::remove);
+            add(modifying, {"NHPP (TBE)"});
+            EXPECT_THAT(modifying->items(definition::ranks),
+                        ElementsAre("1      1", "2      1", "3     1"));
+            modifying.select(lists::chosen, "NHPP (TBE)");
             modifying.click(lists::remove);
             desktop.expect_message("Overwrite definition?", platform::Answer::yes);
             modifying.ok();
@@ -129,6 +138,21 @@ TEST_F(ModelDialogs, CancelTakesBackOnlyWhatWasAdded) {
         dialog.cancel();
     }));
     EXPECT_THAT(run.tables.for_times.selected, ElementsAre("Musa Basic"));
+}
+
+TEST_F(ModelDialogs, ADefinitionLeftOutOfTheFileIsOverwrittenOnlyWhenTheUserSaysSo) {
+    const std::string left_out = "[models]\nGeometric=000\nMusa Basic=000\nKept=101\n"
+                                 "[Kept]\nModelcount=2\nWindowType=None\nWindowSize=0\n"
+                                 "Geometric=000\nUnknown=000\nWeights=1,1\n";
+    ASSERT_FALSE(support::replace_file(profile.path(), left_out));
+    const ModelDefinition kept{.name = "Kept",
+                               .kind = ModelKind::static_weights,
+                               .data_type = workspace::DataType::times_between_failures,
+                               .components = {"Geometric", "Musa Basic"},
+                               .weights = {1, 1}};
+    desktop.expect_message("Overwrite definition?", platform::Answer::no);
+    EXPECT_FALSE(check_and_save(run.tables, profile, kept));
+    EXPECT_EQ(support::read_file(profile.path()).text, left_out);
 }
 
 TEST_F(ModelDialogs, OptionsAreAskedForAndChecked) {

@@ -19,6 +19,26 @@ TEST(Help, ATopicAnswersTheNumbersThatItsNameBeginsWith) {
     EXPECT_EQ(platform::find_help_topic(folder.path / "gone", 1100), std::nullopt);
 }
 
+TEST(Help, ARangeInTheNameAnswersEveryNumberInIt) {
+    const harness::ScratchDirectory folder;
+    const auto topic = folder.write("2..65-2151-programs.md", "");
+    folder.write("70..x-broken.md", "");
+    for (const int context : {2, 30, 65, 2151}) {
+        EXPECT_EQ(platform::find_help_topic(folder.path, context), topic) << context;
+    }
+    for (const int other : {1, 66, 70}) {
+        EXPECT_EQ(platform::find_help_topic(folder.path, other), std::nullopt) << other;
+    }
+}
+
+TEST(Help, FindsEveryTopicThatAnswersAContext) {
+    const harness::ScratchDirectory folder;
+    folder.write("3300-reliability.md", "");
+    folder.write("3260-3300-cumulative.md", "");
+    EXPECT_EQ(platform::find_help_topics(folder.path, 3300).size(), 2U);
+    EXPECT_EQ(platform::find_help_topics(folder.path, 3260).size(), 1U);
+}
+
 TEST(Help, IsFoundFromTheBuildTree) {
     EXPECT_TRUE(std::filesystem::exists(platform::help_directory() / "WINHELP/index.md"));
 }

@@ -92,20 +92,6 @@ TEST(RenderPlot, ALongFilterHistoryKeepsItsEnd) {
                 Contains(AllOf(testing::StartsWith("..."), testing::EndsWith("scal|hann"))));
 }
 
-TEST(RenderPlot, APageIsTitledAndDrawnInThePrintersUnits) {
-    driver::start_application();
-    SmallPlot plot = small_counts_plot();
-    plot.view.display_kind = PlotDisplayKind::counts_by_time;
-    plot.data.path = "weekly.dat";
-    Canvas page({2400, 3000});
-    render_plot_page(page, plot.view, plot.sources(), 3);
-
-    const Text title = calls_of<Text>(page.drawing()).at(0);
-    EXPECT_EQ(title.text, "Failure Counts:  weekly.dat");
-    EXPECT_EQ(title.font.height, 42);
-    EXPECT_NEAR(title.at.x + text_width(title.font, title.text) / 2.0, 1200, 6);
-}
-
 // The em square of a text: what its letters can cover.
 Rect box_of(const Text& text) {
     const auto [x, y] = text.at;

@@ -46,5 +46,28 @@ TEST_F(PlotWiring, TheRankingFollowsTheLastRunAndNewDataEndIt) {
     EXPECT_FALSE(plot_window().enabled(plot_command::select_results));
 }
 
+TEST_F(PlotWiring, ARunGraysWhatWouldChangeItsSettingsInEveryWindow) {
+    open(harness::source_path("examples/simulated-times.dat"));
+    run_models({"Geometric"});
+    show("Geometric");
+    const std::vector<int> disturbing{plot_command::reliability, plot_command::rank_summary,
+                                      plot_command::ranking_details};
+    for (const int number : disturbing) {
+        EXPECT_TRUE(plot_window().enabled(number)) << number;
+    }
+
+    expect_selection({"Musa-Okumoto"});
+    desktop.expect_dialog("Modeling Progress", [&](driver::Dialog&) {
+        for (const int number : disturbing) {
+            EXPECT_FALSE(plot_window().enabled(number)) << number;
+        }
+        EXPECT_FALSE(enabled(command::open));
+        EXPECT_FALSE(enabled(command::run_models));
+    });
+    choose(command::run_models);
+    EXPECT_TRUE(plot_window().enabled(plot_command::reliability));
+    EXPECT_TRUE(enabled(command::run_models));
+}
+
 } // namespace
 } // namespace shell

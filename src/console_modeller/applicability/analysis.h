@@ -19,6 +19,7 @@ struct ModelNames {
 using Column = std::vector<std::optional<double>>;
 
 // 1 for the smallest statistic, and 0 where there is none. Of equal ones the later ranks better.
+// A zero or negative statistic (accuracy on small times) is ranked like any other.
 std::vector<int> ranks(const Column& column);
 
 std::size_t fit_count(models::PrefixRange range);

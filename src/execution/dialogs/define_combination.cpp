@@ -24,6 +24,7 @@ struct Editor {
     ModelTables& tables;
     platform::Profile& profile;
     ModelDefinition draft;
+    std::size_t loaded_ranks = 0; // rank rows read from the definition, which are spaced wider
 
     bool has_weights() const { return draft.kind != ModelKind::evaluation_based; }
     bool has_window() const { return draft.kind != ModelKind::static_weights; }
@@ -81,8 +82,9 @@ std::vector<std::string> weight_rows(const Editor& editor, bool normalized) {
         const std::string weight = !normalized ? std::to_string(weights[i])
                                    : sum < 1   ? "NA"
                                                : support::fixed(weights[i] / sum, 3);
+        const char* const rank = i < editor.loaded_ranks ? "%zu      " : "%zu     ";
         rows.push_back(editor.has_window()
-                           ? support::format("%zu      ", i + 1) + weight
+                           ? support::format(rank, i + 1) + weight
                            : support::format("%-25s", editor.draft.components[i].c_str()) + weight);
     }
     return rows;
@@ -155,6 +157,7 @@ void remove_component(Dialog& dialog, Editor& editor, int row) {
     editor.draft.components.erase(editor.draft.components.begin() + row);
     if (editor.has_weights())
         weights.erase(editor.has_window() ? weights.end() - 1 : weights.begin() + row);
+    editor.loaded_ranks = std::min(editor.loaded_ranks, weights.size());
     show_lists(dialog, editor);
 }
 
@@ -265,7 +268,9 @@ bool check_and_save(ModelTables& tables, platform::Profile& profile,
         platform::show_message(message_for(problem));
         return false;
     }
-    if (find_definition(tables.definitions, combination.name) &&
+    // A definition that was left out at start-up is the user's work too.
+    if ((find_definition(tables.definitions, combination.name) ||
+         is_in_definition_file(profile, combination.name)) &&
         platform::ask(resources::overwrite_definition, platform::Choices::yes_no, Answer::no) !=
             Answer::yes)
         return false;
@@ -281,14 +286,15 @@ void define_combination(ModelTables& tables, platform::Profile& profile, ModelKi
         return platform::show_message(resources::too_many_definitions);
     run_editor({tables,
                 profile,
-                {.name = default_combination_name(tables.definitions, kind),
+                {.name = default_combination_name(profile, kind),
                  .kind = kind,
                  .data_type = DataType::times_between_failures,
                  .window_size = kind == ModelKind::static_weights ? 0 : default_window_size}});
 }
 
 void modify_combination(ModelTables& tables, platform::Profile& profile, const std::string& name) {
-    run_editor({tables, profile, *find_definition(tables.definitions, name)});
+    const ModelDefinition& definition = *find_definition(tables.definitions, name);
+    run_editor({tables, profile, definition, definition.weights.size()});
 }
 
 } // namespace execution

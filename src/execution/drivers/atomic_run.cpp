@@ -76,6 +76,8 @@ void evaluate(const Step& last_step, models::Forecasts forecasts, const RunSnaps
     if (last_step.applicability_run) {
         forecasts = last_step.applicability_run({snapshot.first_step() + 1, snapshot.last_step()});
     }
+    // A noise that is infinite, or a u of 1 in the trend, leaves the other analyses sound: they go
+    // on, so that no likelihood or distance is shown as 0 for want of being computed.
     for (const Pass& pass : passes) {
         if (snapshot.is_times() || pass.option == ApplicabilityOption::accuracy) {
             progress.report(pass.text);

@@ -17,19 +17,6 @@ std::string singular(std::string unit) {
     return unit;
 }
 
-std::string printed_name(PlotDisplayKind kind) {
-    switch (quantity_of(kind)) {
-    case Quantity::failure_count:
-        return resources::page_title::counts;
-    case Quantity::intensity:
-        return resources::page_title::intensity;
-    case Quantity::interval_length:
-        return resources::page_title::lengths;
-    default:
-        return display_title(kind);
-    }
-}
-
 } // namespace
 
 std::string x_axis_title(PlotDisplayKind kind, const workspace::FailureData& data) {
@@ -83,10 +70,6 @@ std::string y_axis_title(PlotDisplayKind kind, const PlotSources& sources) {
         break;
     }
     return {};
-}
-
-std::string page_title(PlotDisplayKind kind, const workspace::FailureDataWorkspace& data) {
-    return printed_name(kind) + ":  " + current_path(data);
 }
 
 } // namespace plot

@@ -42,15 +42,16 @@ TextTable noise_table(const FinishedResults& results) {
     return table;
 }
 
-// The test's verdict for times, the degrees of freedom for counts.
-std::string fit_detail(const ResultSet& set, const RunSnapshot& snapshot) {
+// The test's verdict for times, the degrees of freedom for counts. Paper leaves a 0 blank.
+std::string fit_detail(const ResultSet& set, const RunSnapshot& snapshot, Medium medium) {
     const execution::ModelStatusRecord& status = set.blocks.status;
     if (snapshot.is_times()) {
         return status.ks_fit_flag == execution::KolmogorovResult::not_significant ? "Yes" : "No";
     }
-    return statistic_of(Criterion::goodness_of_fit, set, snapshot)
-               ? std::to_string(status.degrees_of_freedom)
-               : unavailable;
+    if (!statistic_of(Criterion::goodness_of_fit, set, snapshot)) {
+        return unavailable;
+    }
+    return support::format(medium == Medium::paper ? "%.d" : "%d", status.degrees_of_freedom);
 }
 
 TextTable fit_table(const FinishedResults& results, Medium medium) {
@@ -62,7 +63,7 @@ TextTable fit_table(const FinishedResults& results, Medium medium) {
     for (const std::string& name : results.list_a) {
         const ResultSet& set = *results.find(name);
         table.rows.push_back({name, statistic_text(Criterion::goodness_of_fit, set, snapshot),
-                              fit_detail(set, snapshot)});
+                              fit_detail(set, snapshot, medium)});
     }
     return table;
 }

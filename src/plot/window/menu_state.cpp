@@ -54,6 +54,9 @@ platform::MenuState plot_menu_state(const PlotWindowState& state,
                      {counts, lengths, labelling_heading, label_by_interval, label_by_time});
     menu.gray_unless(shows_data(state.view.display_kind), {draw_data_only});
     gray_evaluations(menu, state.view, environment.results);
+    // These change the reliability interval, the ranking weights or the stored ranks.
+    menu.gray_unless(!environment.state.models_running,
+                     {reliability, rank_summary, ranking_details});
     if (state.record) {
         gray_for_saved_plot(menu, resources::plot_window().menu);
     }

@@ -69,12 +69,14 @@ Coverage ask_coverage(Console& console, models::Series counts) {
     const std::string fraction = "    ENTER FRACTION OF CODE BEING TESTED IN PERIOD";
     coverage.fractions[0] = ask_real(console, {" ", fraction + "   1."}, fraction_of_program);
     for (std::size_t i = 1; i < counts.size(); ++i) {
+        // A part of the program cannot have given up more faults than the whole of it.
+        const Allowed found_there{.at_least = 0, .at_most = coverage.prior_faults[i]};
         const std::vector<double> typed =
             ask_numbers(console,
                         {fraction + integer_field(i + 1) + "  AND THE NUM-",
                          "    BER OF FAULTS DETECTED  IN THE FRACTIONAL PART  IN THE PREVIOUS",
                          blanks(2) + integer_field(i) + " TEST PERIODS."},
-                        {fraction_of_program, not_negative});
+                        {fraction_of_program, found_there});
         coverage.fractions[i] = typed[0];
         coverage.prior_faults[i] = typed[1];
     }

@@ -35,17 +35,20 @@ Description description() {
     return {"GENERALIZED POISSON MODEL", {assumptions, needs_counts_and_lengths() + corrections}};
 }
 
-// The faults corrected at the end of each period.
+// The faults corrected at the end of each period. No fault is corrected before it is detected.
 std::vector<double> ask_corrections(Console& console, const std::vector<double>& counts) {
     if (!ask_yes(console,
                  {" ", "   ENTER ONE IF ANY FAULTS DETECTED  IN A GIVEN TESTING PERIOD WERE",
                   "   CORRECTED IN A LATER PERIOD; ELSE ZERO."}))
         return counts;
     std::vector<double> corrections;
+    double uncorrected = 0;
     for (std::size_t period = 1; period <= counts.size(); ++period) {
+        uncorrected += counts[period - 1];
         const std::string prompt =
             "    ENTER NUMBER CORRECTED AT THE END OF PERIOD" + integer_field(period) + ".";
-        corrections.push_back(ask_real(console, {prompt}, not_negative));
+        corrections.push_back(ask_real(console, {prompt}, {.at_least = 0, .at_most = uncorrected}));
+        uncorrected -= corrections.back();
     }
     return corrections;
 }

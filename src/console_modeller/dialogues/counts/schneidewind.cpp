@@ -111,6 +111,9 @@ double show_estimates(Console& console, const SdwEstimate& estimate, models::Ser
           estimate_line("TOTAL NUMBER OF FAULTS", estimate.total_faults)});
 
     double remaining = estimate.total_faults - models::sum(counts);
+    // Treatment 2 estimates only the faults from period s on, so the ones it skipped are found
+    // faults that its total leaves out. Taking them off all the same would make the faults
+    // remaining too few, often below zero, and forbid the predictions.
     if (estimate.options.treatment == SdwTreatment::ignore_early) {
         const std::size_t ignored = estimate.options.start - 1;
         const double skipped = models::sum(counts.first(ignored));
