@@ -75,7 +75,8 @@ TEST(BrooksMotley, DoesNotPassItsStartOffAsTheEstimate) {
     const std::vector<double> counts{10, 6, 5, 3, 2, 1};
     const std::vector<double> short_periods(6, 0.001);
     const std::vector<double> whole(6, 1.0);
-    const BmData data{counts, short_periods, whole, found_before(counts)};
+    const std::vector<double> prior = found_before(counts);
+    const BmData data{counts, short_periods, whole, prior};
     for (const BmVariant variant : {BmVariant::binomial, BmVariant::poisson})
         EXPECT_NE(bm_estimate(variant, data, bm_start_values(data, 1), 100).flag,
                   ResultFlag::success);
