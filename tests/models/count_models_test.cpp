@@ -69,6 +69,19 @@ TEST(BrooksMotley, ClampsItsStartAndStopsAtTheIterationLimit) {
     expect_close({estimate.parameters.total_faults, estimate.parameters.q}, {100.001, 0.999}, 1e-7);
 }
 
+TEST(BrooksMotley, DoesNotPassItsStartOffAsTheEstimate) {
+    // With periods of a thousandth of the unit, q stays at its bound of 0.999, where the
+    // likelihood still rises with N: its gradient by N is 1 / 28 + 1 / 18 + ... - 6 p, about 2.5.
+    const std::vector<double> counts{10, 6, 5, 3, 2, 1};
+    const std::vector<double> short_periods(6, 0.001);
+    const std::vector<double> whole(6, 1.0);
+    const std::vector<double> prior = found_before(counts);
+    const BmData data{counts, short_periods, whole, prior};
+    for (const BmVariant variant : {BmVariant::binomial, BmVariant::poisson})
+        EXPECT_NE(bm_estimate(variant, data, bm_start_values(data, 1), 100).flag,
+                  ResultFlag::success);
+}
+
 TEST(BrooksMotley, PredictsFromTheFaultsExposed) {
     const BmParameters parameters{.total_faults = 100, .q = 0.5, .alpha = 0.8};
     expect_close({bm_predict_period(parameters, 2, 0.5, 10)}, {(50 - 8) * 0.75});

@@ -111,6 +111,24 @@ TEST(TrustRegion, TellsRoundingNoiseAtTheOptimumFromFailure) {
     EXPECT_EQ(minimise(with_slope(undefined), {}).flag, ResultFlag::trust_region_failed);
 }
 
+TEST(TrustRegion, TakesNoStepShortenedByARaisedHessianForConvergence) {
+    // Held at its upper bound, y curves down so steeply that raising the Hessian until it is
+    // positive definite leaves x a step of 3e-9, though its minimum is at 3.
+    const auto saddle = [](const Vector& point) {
+        const auto [x, y, unused] = point;
+        return Expansion{
+            (x - 3) * (x - 3) / 2 - 1e9 * y * y / 2, {x - 3, -1e9 * y}, {{{1, 0}, {0, -1e9}}}};
+    };
+    const TrustRegionResult result = trust_region_minimum({.objective = saddle,
+                                                           .size = 2,
+                                                           .bounds = {{-5, -5}, {5, 1e-4}},
+                                                           .max_iterations = 50,
+                                                           .step_tolerance = 1e-7,
+                                                           .gradient_tolerance = 0},
+                                                          {0, 1e-4});
+    EXPECT_EQ(result.flag, ResultFlag::iteration_limit);
+}
+
 TEST(SpecialFunctions, KeepTheirDigitsAtTheExtremes) {
     expect_close({truncated_mean(1e-12, 1), truncated_mean(0.09, 1), truncated_mean(2, 5000)},
                  {0.5, 1 / 0.09 - 1 / std::expm1(0.09), 0.5}, 1e-12);

@@ -21,6 +21,8 @@ struct Iterate {
     Vector gradient;
     Matrix hessian;
     Vector units;
+    Matrix exact_hessian; ///< before it was made positive definite
+    bool raised;          ///< whether that changed it
 };
 
 /// Parameter i may move by radius x scale[i].
@@ -39,8 +41,35 @@ Matrix in_units(Matrix hessian, const Vector& units) {
 Iterate evaluate(const TrustRegionProblem& problem, const Vector& point) {
     const Expansion exact = problem.objective(point);
     const Vector units = problem.units(point);
-    const Matrix convex = positive_definite(in_units(exact.hessian, units), problem.size);
-    return {point, exact.value, exact.gradient, in_units(convex, divided({1, 1, 1}, units)), units};
+    const Matrix scaled = in_units(exact.hessian, units);
+    const Matrix convex = positive_definite(scaled, problem.size);
+    return {point, exact.value,   exact.gradient,  in_units(convex, divided({1, 1, 1}, units)),
+            units, exact.hessian, convex != scaled};
+}
+
+/// Whether parameter i is at a bound that the gradient pushes it against.
+bool is_held(const TrustRegionProblem& problem, const Iterate& at, std::size_t i) {
+    return (at.point[i] <= problem.bounds.lower[i] && at.gradient[i] > 0) ||
+           (at.point[i] >= problem.bounds.upper[i] && at.gradient[i] < 0);
+}
+
+/// Newton's step in the parameters that are not held, by the exact Hessian. Nothing if that is not
+/// positive definite there, for then the point is no minimum.
+std::optional<Vector> exact_newton_step(const TrustRegionProblem& problem, const Iterate& at) {
+    Matrix reduced = at.exact_hessian;
+    Vector right_side = at.gradient;
+    for (std::size_t i = 0; i < problem.size; ++i) {
+        if (!is_held(problem, at, i))
+            continue;
+        for (std::size_t j = 0; j < problem.size; ++j)
+            reduced[i][j] = reduced[j][i] = 0;
+        reduced[i][i] = 1;
+        right_side[i] = 0;
+    }
+    const auto factor = cholesky_factor(reduced, problem.size);
+    if (!factor)
+        return std::nullopt;
+    return cholesky_solve(*factor, problem.size, right_side);
 }
 
 /// The scales are the standard errors at the start, and the radius allows half of Newton's step.
@@ -113,17 +142,24 @@ std::variant<Iterate, ResultFlag> descend(const TrustRegionProblem& problem, con
 }
 
 /// A step may be short only because the region has shrunk, far from the minimum. So the step that
-/// would have been taken without the region must be short too.
+/// would have been taken without the region must be short too. Where the Hessian had to be raised,
+/// that step may be short only because it was raised, so the one by the exact Hessian must be short
+/// as well.
 bool step_is_negligible(const TrustRegionProblem& problem, const Iterate& from,
                         const Iterate& next) {
-    const auto is_near = [&](const Vector& point) {
-        return norm(divided(difference(point, from.point), from.units)) < problem.step_tolerance;
+    const auto is_short = [&](const Vector& step) {
+        return norm(divided(step, from.units)) < problem.step_tolerance;
     };
-    if (!is_near(next.point))
+    if (!is_short(difference(next.point, from.point)))
         return false;
     const auto newton =
         bounded_step(from.gradient, from.hessian, problem.size, problem.bounds, from.point);
-    return newton && is_near(*newton);
+    if (!newton || !is_short(difference(*newton, from.point)))
+        return false;
+    if (!from.raised)
+        return true;
+    const auto exact = exact_newton_step(problem, from);
+    return exact && is_short(*exact);
 }
 
 bool gradient_is_negligible(const TrustRegionProblem& problem, const Iterate& at) {
