@@ -9,6 +9,14 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// Lines 1 .. count, each a number and the rest.
+std::string numbered_lines(std::string text, int count, const std::string& rest) {
+    for (int number = 1; number <= count; ++number) {
+        text += std::to_string(number) + rest;
+    }
+    return text;
+}
+
 const std::string times = "Hours\n1 2.5 1\n2 4 2\n3 1.5 1\n";
 const std::string other_times = "Minutes\n1 7 1\n2 8 1\n";
 
@@ -166,6 +174,10 @@ TEST_F(FileCommands, ARefusedFileChangesNothingAndSaysWhereItIsWrong) {
         {"Weeks\n2 2 1 1 0 1 1\n1 1 1 1 1 1 1\n",
          "Line 3:  the interval number is neither that of the line before nor the next one."},
         {"1 2 1\n2 3 1\n", "Line 1:  the first line must name the time unit."},
+        {numbered_lines("Hours\n", 8192, " 1 1\n"),
+         "Line 8193:  a file holds at most 8191 failures."},
+        {numbered_lines("Weeks\n", 1171, " 1 1 1 0 1 1\n"),
+         "Line 1172:  a file holds at most 1170 test intervals."},
     };
     open_filtered();
     plot_window().choose(resources::plot_command::copy);

@@ -1,3 +1,4 @@
+#include "harness/programs.h"
 #include "platform/help.h"
 #include "resources/common.h"
 #include "resources/filters.h"
@@ -185,6 +186,28 @@ TEST_F(MainMenu, APlotWindowCanBeOpenedAgainOnceAllAreClosed) {
     choose(command::create_plot_window);
     EXPECT_EQ(desktop.windows("PLOT").size(), 1U);
     EXPECT_FALSE(enabled(command::create_plot_window));
+}
+
+// Closing the window during a run stops the models, and then asks as File > Exit does.
+TEST_F(MainMenu, ClosingDuringARunStopsTheModelsFirst) {
+    const auto file = directory.path / "simulated-times.dat";
+    std::filesystem::copy_file(harness::source_path("examples/simulated-times.dat"), file);
+    open(file);
+    choose(command::hann);
+    expect_selection({"Geometric", "Musa-Okumoto"});
+    desktop.expect_dialog("Modeling Progress", [&](driver::Dialog&) {
+        main_window().close();
+        EXPECT_FALSE(desktop.has_quit());
+    });
+    desktop.expect_message("Save changes", Answer::cancel);
+    choose(command::run_models);
+    EXPECT_FALSE(desktop.has_quit());
+    EXPECT_TRUE(main_window().is_open());
+    EXPECT_TRUE(enabled(command::run_models));
+
+    desktop.expect_message("Save changes", Answer::no);
+    main_window().close();
+    EXPECT_TRUE(desktop.has_quit());
 }
 
 } // namespace
