@@ -36,6 +36,7 @@ struct ExternalApplications : Trelk {
 
     // Starts the program, and closes the box that waits for it once it has done its work.
     void start_and_wait(int number, const std::string& program) {
+        std::filesystem::remove(directory.path / (program + ".done"));
         desktop.on_unexpected({}, [&](const platform::Message& message, const auto&) {
             EXPECT_EQ(message, resources::application_running);
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
