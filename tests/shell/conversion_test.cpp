@@ -24,22 +24,6 @@ struct Conversion : Trelk {
             dialog.ok();
         });
     }
-
-    struct Scene {
-        std::vector<float> values;
-        std::string path;
-        std::vector<std::string> titles;
-        std::vector<int> enabled;
-        bool operator==(const Scene&) const = default;
-    };
-    Scene scene() const {
-        Scene now{
-            values(), workspace::current_path(app->data), {}, main_window().enabled_commands()};
-        for (const driver::Window& window : desktop.windows()) {
-            now.titles.push_back(window.title());
-        }
-        return now;
-    }
 };
 
 // None of these asks about the filtered data, since the conversion does not happen.

@@ -29,23 +29,6 @@ struct FileCommands : Trelk {
         return file;
     }
 
-    // The state that a refused command must leave as it found it.
-    struct Scene {
-        std::vector<float> values;
-        std::string path;
-        std::vector<std::string> titles;
-        std::vector<int> enabled;
-        bool operator==(const Scene&) const = default;
-    };
-    Scene scene() const {
-        Scene now{
-            values(), workspace::current_path(app->data), {}, main_window().enabled_commands()};
-        for (const driver::Window& window : desktop.windows()) {
-            now.titles.push_back(window.title());
-        }
-        return now;
-    }
-
     std::string last_caption() const { return desktop.messages().back().caption; }
 };
 
