@@ -100,6 +100,16 @@ TEST_F(ExternalApplications, UnsavedChangesToAChangedFileAreAskedAbout) {
     EXPECT_FALSE(enabled(command::save));
 }
 
+TEST_F(ExternalApplications, AFileThatWasSpoiledIsRefusedAndTheDataStay) {
+    add("Spoil", write_program("spoil.sh", "printf 'Hours\\n1 2\\n' > data.dat"));
+    open_text(times);
+    choose(command::hann);
+    const Scene before = scene();
+    desktop.expect_message("not in TRELK input data format\nLine 2:  the severity is missing.");
+    start_and_wait(command::first_application, "spoil.sh");
+    EXPECT_EQ(scene(), before);
+}
+
 // The changes can be saved where the file was, and then another file is asked for.
 TEST_F(ExternalApplications, AVanishedDataFileOffersTheUnsavedChangesFirst) {
     add("Delete", write_program("delete.sh", "rm data.dat"));

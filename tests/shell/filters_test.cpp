@@ -151,6 +151,14 @@ TEST_F(Filters, RemoveAllAfterAConversionReturnsToTheConvertedData) {
     EXPECT_EQ(app->data.working.counts[0].length, 12);
 }
 
+TEST_F(Filters, TheUnitThatTheDataHaveAlreadyChangesNothing) {
+    open_text(times);
+    choose_unit(time_units::seconds + 2);
+    EXPECT_FALSE(enabled(command::remove_last_filter));
+    EXPECT_FALSE(enabled(command::save));
+    EXPECT_TRUE(lists("Hours Since"));
+}
+
 TEST_F(Filters, AUnitChangeWithoutAFactorIsRefused) {
     ASSERT_FALSE(app->profile.write({{"TimeUnitConversions", "HoursToMinutes", std::nullopt}}));
     open_text(times);
