@@ -3,8 +3,6 @@
 #include "platform/help.h"
 #include "resources/common.h"
 
-#include <algorithm>
-
 namespace ui {
 namespace {
 
@@ -37,27 +35,8 @@ int popup_context(const std::vector<int>& path) {
     return path.size() == 1 ? in_menu_bar : in_menu_bar + 50 * (path[1] + 1);
 }
 
-bool lists_item(const platform::Menu& menu, int command) {
-    return std::ranges::any_of(menu, [command](const platform::MenuItem& item) {
-        return item.command == command || lists_item(item.items, command);
-    });
-}
-
-// The number of an item that is known only at run time is no help context: its popup's is.
-int help_context(const platform::Menu& menu, const WindowEvent& event) {
-    if (event.command != 0 && lists_item(menu, event.command)) {
-        return event.command;
-    }
-    std::vector<int> popup = event.menu_path;
-    if (event.command != 0) {
-        popup.pop_back();
-    }
-    return popup_context(popup);
-}
-
-void show_menu_help(const platform::WindowResource& resource, const WindowEvent& event) {
-    const std::string& help_file = resource.name;
-    const int context = help_context(resource.menu, event);
+void show_menu_help(const std::string& help_file, const WindowEvent& event) {
+    const int context = event.command != 0 ? event.command : popup_context(event.menu_path);
     if (!run_help_command(help_file, context)) {
         platform::show_help_context(help_file, context);
     }
@@ -69,12 +48,12 @@ std::unique_ptr<platform::Window> open_window(const platform::WindowResource& re
                                               const platform::Rect& frame,
                                               platform::WindowProcedure procedure,
                                               platform::MenuStateFunction menu_state) {
-    auto with_help = [resource, own = std::move(procedure)](platform::Window& window,
-                                                            const WindowEvent& event) {
+    auto with_help = [help_file = resource.name, own = std::move(procedure)](
+                         platform::Window& window, const WindowEvent& event) {
         if (event.kind == WindowEvent::Kind::menu_help) {
-            show_menu_help(resource, event);
+            show_menu_help(help_file, event);
         } else if (event.kind != WindowEvent::Kind::command ||
-                   !run_help_command(resource.name, event.command)) {
+                   !run_help_command(help_file, event.command)) {
             own(window, event);
         }
     };

@@ -11,8 +11,7 @@ namespace ui {
 // help file of its name. The procedure receives all other events.
 //
 // F1 on an item shows the context of its command number; on the popup at position k of the menu
-// bar, context 1000 (k + 1); on the popup at position j of that one, 50 (j + 1) more. An item that
-// is listed only at run time shows the context of its popup.
+// bar, context 1000 (k + 1); on the popup at position j of that one, 50 (j + 1) more.
 std::unique_ptr<platform::Window> open_window(const platform::WindowResource& resource,
                                               const platform::Rect& frame,
                                               platform::WindowProcedure procedure,

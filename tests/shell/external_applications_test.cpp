@@ -246,11 +246,13 @@ TEST_F(ExternalApplications, SixtyFourAreTheMostAndTheMenuBreaksIntoColumns) {
 TEST_F(ExternalApplications, FOneOnARegisteredApplicationExplainsExternalApplications) {
     add("Tool", write_program("tool.sh", "true"));
     main_window().help_on_item(command::first_application);
-    EXPECT_EQ(desktop.help_shown(), "TRELK/2150");
+    EXPECT_EQ(desktop.help_shown(), "TRELK/2");
+    EXPECT_THAT(desktop.help_topic(), testing::EndsWith("-applications.md"));
     EXPECT_FALSE(std::filesystem::exists(directory.path / "tool.sh.done"));
 
     main_window().help_on_item(command::notepad);
     EXPECT_EQ(desktop.help_shown(), "TRELK/2151");
+    EXPECT_THAT(desktop.help_topic(), testing::EndsWith("-applications.md"));
 }
 
 } // namespace
