@@ -119,6 +119,22 @@ TEST_F(FileCommands, OpenAsksAboutFilteredDataAndACancelledOrFailedSaveStopsIt) 
     EXPECT_FALSE(enabled(command::save));
 }
 
+// The save writes the very file that is then opened, so that is read anew.
+TEST_F(FileCommands, OpeningTheFilteredFileAgainCanSaveItFirst) {
+    const auto file = open_filtered();
+    expect_file_dialog("Open", file);
+    desktop.expect_message("Save changes to file", Answer::yes);
+    choose(command::open);
+    EXPECT_EQ(values(), (std::vector<float>{2.875, 3, 2.125}));
+    EXPECT_FALSE(enabled(command::remove_all_filters));
+
+    choose(command::hann);
+    expect_file_dialog("Open", file);
+    desktop.expect_message("Save changes to file", Answer::no);
+    choose(command::open);
+    EXPECT_EQ(values(), (std::vector<float>{2.875, 3, 2.125}));
+}
+
 TEST_F(FileCommands, OpenAsksAboutConvertedDataThatHaveNoFile) {
     open_text(times);
     expect_form("Change Failure Data Type", {{resources::conversion::length, "4"}});
