@@ -31,6 +31,7 @@ public:
         record(Text{at, std::move(text), font_, colour});
     }
     int text_width(std::string_view text) const { return platform::text_width(font_, text); }
+    double text_advance(std::string_view text) const { return platform::text_advance(font_, text); }
     FontMetrics metrics() const { return font_metrics(font_); }
 
     void clip(const Rect& box) { record(Clip{box}); }

@@ -15,8 +15,10 @@ struct FontMetrics {
 
 FontMetrics font_metrics(const Font& font);
 
-// The length of a text along its reading direction.
+// The length of a text along its reading direction; unrounded, lengths of parts add up to that
+// of the whole but for what the font changes where two characters meet.
 int text_width(const Font& font, std::string_view text);
+double text_advance(const Font& font, std::string_view text);
 
 // The fixed-pitch font for listings in a window, at the size of the user's desktop font.
 Font listing_font();

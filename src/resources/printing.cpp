@@ -19,15 +19,15 @@ DialogResource printer_selection(std::string help_file, int help_context,
     what_to_print.insert(
         what_to_print.begin(),
         group("Number of copies set in",
-              {radio(copies_in_program, "TRELK"), radio(copies_in_driver, "Driver"),
-               form({{"Number of copies", number_field(copies)}})}));
+              {radio(copies_in_program, "&TRELK"), radio(copies_in_driver, "&Driver"),
+               form({{"&Number of copies", number_field(copies)}})}));
     return {.caption = "Select and Configure Printers",
             .help_file = std::move(help_file),
             .help_context = help_context,
             .body = column(
-                {labelled("Available printers", list_box(printers, {.rows = 5, .width = 40})),
+                {labelled("&Available printers", list_box(printers, {.rows = 5, .width = 40})),
                  row(std::move(what_to_print)),
-                 buttons({ok_button(108), cancel_button(109), button(setup, "Setup...")})})};
+                 buttons({ok_button(108), cancel_button(109), button(setup, "Set&up...")})})};
 }
 
 // Its help is that of the printer choice of the window that prints.
@@ -45,18 +45,18 @@ DialogResource in_progress(std::string caption, std::string help_file, int help_
 const DialogResource PRNTRSEL =
     printer_selection("TRELK", printer_help,
                       {group("Select data to print",
-                             {radio(current_data_range, "Current data range"),
-                              radio(all_observations, "All observations"),
-                              radio(selected_observations, "Select observations"),
-                              form({{"First observation", number_field(first_observation)},
-                                    {"Last observation", number_field(last_observation)}})})});
+                             {radio(current_data_range, "&Current data range"),
+                              radio(all_observations, "All &observations"),
+                              radio(selected_observations, "&Select observations"),
+                              form({{"&First observation", number_field(first_observation)},
+                                    {"&Last observation", number_field(last_observation)}})})});
 
 const DialogResource PLOTSEL = printer_selection("PLOT", printer_help);
 
 const DialogResource TABLESEL = printer_selection(
     "RSLTTABL", table_printer_help,
-    {group("Select results to print", {radio(current_results, "Current model results"),
-                                       radio(all_results, "All model results")})});
+    {group("Select results to print", {radio(current_results, "&Current model results"),
+                                       radio(all_results, "All model &results")})});
 
 const DialogResource PAGE_SETUP{
     .caption = "Print Setup",

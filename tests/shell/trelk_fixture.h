@@ -87,6 +87,23 @@ struct Trelk : testing::Test {
         return found;
     }
 
+    // What a refused command must leave as it found it: data, windows and enabled commands.
+    struct Scene {
+        std::vector<float> values;
+        std::string path;
+        std::vector<std::string> titles;
+        std::vector<int> enabled;
+        bool operator==(const Scene&) const = default;
+    };
+    Scene scene() const {
+        Scene now{
+            values(), workspace::current_path(app->data), {}, main_window().enabled_commands()};
+        for (const driver::Window& window : desktop.windows()) {
+            now.titles.push_back(window.title());
+        }
+        return now;
+    }
+
     const std::filesystem::path usual_directory = std::filesystem::current_path();
     harness::ScratchDirectory directory;
     harness::ScratchDirectory configuration;

@@ -38,7 +38,11 @@ FontMetrics font_metrics(const Font& font) {
 }
 
 int text_width(const Font& font, std::string_view text) {
-    return qRound(QFontMetricsF(qt::to_qt(font)).horizontalAdvance(qt::to_qt(text)));
+    return qRound(text_advance(font, text));
+}
+
+double text_advance(const Font& font, std::string_view text) {
+    return QFontMetricsF(qt::to_qt(font)).horizontalAdvance(qt::to_qt(text));
 }
 
 Font listing_font() {
