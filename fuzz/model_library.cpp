@@ -134,9 +134,10 @@ void fit_time_models(Series times) {
     const NhtbeEstimate nhpp = nhtbe_estimate(fitted_failure_times);
     check_fit("NHPP (TBE)", nhpp.flag, {nhpp.a, nhpp.b});
     check_fitted("NHPP (TBE)", nhpp.flag, nhtbe_predict_fitted(nhpp, fitted_failure_times));
+    const double period = sum(fitted) / static_cast<double>(n); // a typical time, above 0
     check_predicted("NHPP (TBE)", nhpp.flag,
-                    {nhtbe_predict_reliability(nhpp, fitted_failure_times, times.back()),
-                     nhtbe_predict_testing_time(nhpp, fitted_failure_times, times.back(), 0.9)});
+                    {nhtbe_predict_reliability(nhpp, fitted_failure_times, period),
+                     nhtbe_predict_testing_time(nhpp, fitted_failure_times, period, 0.9)});
     check_forecast("NHPP (TBE)", nhtbe_forecast(nhpp, failure_times, n));
 }
 
