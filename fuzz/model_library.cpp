@@ -55,12 +55,14 @@ void check_fit(const char* model, ResultFlag flag, std::initializer_list<double>
     }
 }
 
+// Bounds that are both 0 were not computed.
 void check_bounded(const char* model, ResultFlag flag, std::initializer_list<Bounded> estimates) {
     for (const Bounded& estimate : estimates) {
         check_fit(model, flag, {estimate.value});
-        if (flag == ResultFlag::success &&
-            (std::isnan(estimate.lower) || std::isnan(estimate.upper))) {
-            fail(model, "a successful fit has a bound that is NaN");
+        const bool has_bounds = estimate.lower != 0 || estimate.upper != 0;
+        if (flag == ResultFlag::success && has_bounds &&
+            !(estimate.lower <= estimate.value && estimate.value <= estimate.upper)) {
+            fail(model, "a successful fit has bounds that do not enclose its estimate");
         }
     }
 }
@@ -74,14 +76,24 @@ void check_predicted(const char* model, ResultFlag flag, const Values& values) {
     }
 }
 
+// Values of a distribution function.
+void check_probabilities(const char* model, ResultFlag flag, const Values& values) {
+    for (const double value : values) {
+        if (flag == ResultFlag::success && !(0 <= value && value <= 1)) {
+            fail(model, "a successful fit gives a probability outside [0, 1]");
+        }
+    }
+}
+
 void check_fitted(const char* model, ResultFlag flag, const FittedTimes& fitted) {
     check_predicted(model, flag, fitted.fitted);
-    check_predicted(model, flag, fitted.u);
-    check_predicted(model, flag, {fitted.distance});
+    check_probabilities(model, flag, fitted.u);
+    check_probabilities(model, flag, {fitted.distance});
 }
 
 void check_forecast(const char* model, const Forecast& forecast) {
-    check_predicted(model, forecast.flag, {forecast.accuracy, forecast.u, forecast.median});
+    check_predicted(model, forecast.flag, {forecast.accuracy, forecast.median});
+    check_probabilities(model, forecast.flag, {forecast.u});
 }
 
 // Each fits all but the last observation, and is judged by that one.
@@ -114,7 +126,8 @@ void fit_time_models(Series times) {
 
     const MbEstimateOutputs mb = mb_estimate(fitted, 0);
     check_bounded("Musa Basic", mb.flag, {mb.initial_mtbnf, mb.total_faults});
-    check_fit("Musa Basic", mb.flag, {mb.current_mtbnf, mb.reliability, mb.current_intensity});
+    check_fit("Musa Basic", mb.flag, {mb.current_mtbnf, mb.current_intensity});
+    check_probabilities("Musa Basic", mb.flag, {mb.reliability});
     check_fitted("Musa Basic", mb.flag, mb_predict_fitted(mb, fitted));
     const FurtherTesting mb_target = mb_predict_target(mb, n, 2 * mb.current_mtbnf);
     check_predicted("Musa Basic", mb.flag, {mb_target.failures, mb_target.time});
@@ -135,9 +148,10 @@ void fit_time_models(Series times) {
     check_fit("NHPP (TBE)", nhpp.flag, {nhpp.a, nhpp.b});
     check_fitted("NHPP (TBE)", nhpp.flag, nhtbe_predict_fitted(nhpp, fitted_failure_times));
     const double period = sum(fitted) / static_cast<double>(n); // a typical time, above 0
+    check_probabilities("NHPP (TBE)", nhpp.flag,
+                        {nhtbe_predict_reliability(nhpp, fitted_failure_times, period)});
     check_predicted("NHPP (TBE)", nhpp.flag,
-                    {nhtbe_predict_reliability(nhpp, fitted_failure_times, period),
-                     nhtbe_predict_testing_time(nhpp, fitted_failure_times, period, 0.9)});
+                    {nhtbe_predict_testing_time(nhpp, fitted_failure_times, period, 0.9)});
     check_forecast("NHPP (TBE)", nhtbe_forecast(nhpp, failure_times, n));
 }
 
