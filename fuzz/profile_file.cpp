@@ -2,7 +2,6 @@
 // key written to the file must read back, with every other entry of its section kept in order.
 #include "execution/definition_file.h"
 #include "scratch_directory.h"
-#include "support/files.h"
 #include "support/text.h"
 
 #include <algorithm>
@@ -36,11 +35,8 @@ void check_written_key(platform::Profile& profile) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static const ScratchDirectory directory;
-    const std::filesystem::path path = directory.path / "TRELK.INI";
-    if (support::replace_file(path, {reinterpret_cast<const char*>(bytes), size})) {
-        std::abort();
-    }
-    platform::Profile profile(path);
+    directory.write("TRELK.INI", {reinterpret_cast<const char*>(bytes), size});
+    platform::Profile profile(directory.path / "TRELK.INI");
     static_cast<void>(execution::load_model_tables(profile));
     check_written_key(profile);
     return 0;

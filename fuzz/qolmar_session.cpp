@@ -4,7 +4,6 @@
 // fuzzer must be given absolute paths.
 #include "console_modeller/main_program.h"
 #include "scratch_directory.h"
-#include "support/files.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,9 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     static const ScratchDirectory directory;
     const Session session = split_input({reinterpret_cast<const char*>(bytes), size});
     directory.clear();
-    if (support::replace_file(directory.path / "data", session.data_file)) {
-        std::abort();
-    }
+    directory.write("data", session.data_file);
 
     const std::filesystem::path started_in = std::filesystem::current_path();
     std::filesystem::current_path(directory.path);

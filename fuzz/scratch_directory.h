@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 
 struct ScratchDirectory {
     std::filesystem::path path;
@@ -21,6 +23,14 @@ struct ScratchDirectory {
     }
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    // Without the flush to disk of a real save, which would slow every input down.
+    void write(const std::string& name, std::string_view text) const {
+        std::ofstream file(path / name, std::ios::binary);
+        if (!file.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
+            std::abort();
+        }
+    }
 
     // Empties it for the next input.
     void clear() const {
