@@ -6,6 +6,17 @@
 #include <cmath>
 
 namespace simulator {
+namespace {
+
+// The part of a step of length `time` for which the remaining work lasts, 0 to 1.
+double capacity_fraction(double rate, double time, Count remaining) {
+    const double capacity = rate * time;
+    if (remaining <= 0 || capacity <= 0)
+        return 0;
+    return std::min(static_cast<double>(remaining) / capacity, 1.0);
+}
+
+} // namespace
 
 Count draw_count(Simulation& run, double mean, std::string_view name) {
     if (!(mean <= 0x1p31 - 1))
@@ -36,13 +47,6 @@ Count draw_successes(Simulation& run, Count trials, double probability) {
     if (std::isnan(probability))
         throw Refusal{"A probability is not a number: its parameters are too large."};
     return binomial_variate(run.random, trials, probability);
-}
-
-double capacity_fraction(double rate, double time, Count remaining) {
-    const double capacity = rate * time;
-    if (remaining <= 0 || capacity <= 0)
-        return 0;
-    return std::min(static_cast<double>(remaining) / capacity, 1.0);
 }
 
 double expected_activity_events(const Simulation& run, Activity activity, double rate,
