@@ -1,6 +1,5 @@
-#pragma once
-
 // Turns a range of values into round tick values and their labels.
+#pragma once
 
 #include <string>
 
