@@ -1,7 +1,6 @@
-#pragma once
-
 // How many events an activity has in a step. The order of the factors in these formulas is fixed,
 // since another rounding could change a draw and with it the rest of the run.
+#pragma once
 
 #include "simulator/side.h"
 
