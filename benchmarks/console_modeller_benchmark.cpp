@@ -12,8 +12,9 @@ namespace {
 void full_analysis(benchmark::State& state) {
     const harness::ScratchDirectory directory;
     std::string times;
-    for (const double time : harness::long_times())
+    for (const double time : harness::long_times()) {
         times += support::format("%.17g\n", time);
+    }
     directory.write("times", times);
 
     const std::string read_times = "0\n0\n2\n0\n1\ntimes\n1\n1\n4\n0\n";

@@ -41,9 +41,11 @@ BENCHMARK(bare_fits)->Unit(benchmark::kMillisecond);
 
 harness::ModelRun six_time_models() {
     harness::ModelRun run = harness::times_run(harness::long_times(), estimation_end);
-    for (const execution::ModelDefinition& model : run.tables.definitions)
-        if (model.data_type == run.data.type)
+    for (const execution::ModelDefinition& model : run.tables.definitions) {
+        if (model.data_type == run.data.type) {
             select_model(run.tables, model.name);
+        }
+    }
     return run;
 }
 
@@ -54,8 +56,9 @@ void run_with_its_dialog(benchmark::State& state) {
         invalidate_model_runs(run.tables);
         const auto results =
             run_with_progress(run.tables, run.data, run.state, [] { return false; });
-        if (!results || results->list_a.size() != 6)
+        if (!results || results->list_a.size() != 6) {
             state.SkipWithError("a model did not finish");
+        }
     }
 }
 BENCHMARK(run_with_its_dialog)->Unit(benchmark::kMillisecond);

@@ -25,8 +25,9 @@ void tarvind_to_a_file(benchmark::State& state) {
             harness::run_program({.command = {harness::program_path("tarvind"), "example", "out"},
                                   .directory = directory.path,
                                   .environment = {"TARVIND_SEED=1"}});
-        if (outcome.exit_code != 0)
+        if (outcome.exit_code != 0) {
             state.SkipWithError("tarvind failed");
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 

@@ -74,8 +74,9 @@ int main_program(std::istream& keyboard, std::ostream& screen, std::ostream& err
     }
     end_session(run);
 
-    if (run.console.write_failed || !screen)
+    if (run.console.write_failed || !screen) {
         complaints.emplace_back("**THERE WERE WRITE ERRORS; SOME OUTPUT IS MISSING.");
+    }
     errors << as_text(complaints);
     return complaints.empty() ? 0 : 1;
 }

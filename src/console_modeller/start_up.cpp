@@ -39,14 +39,16 @@ std::optional<OutputFile> ask_for_file(Console& console, const Records& prompt,
     for (;;) {
         show_on_screen(console, prompt);
         const std::string name = read_file_name(console);
-        if (name == "0")
+        if (name == "0") {
             return std::nullopt;
-        if (name == "1")
+        }
+        if (name == "1") {
             show_on_screen(console, details);
-        else if (std::optional<OutputFile> file = create_new_file(name))
+        } else if (std::optional<OutputFile> file = create_new_file(name)) {
             return file;
-        else
+        } else {
             show_on_screen(console, {" **FILE NAME ERROR; TRY AGAIN (AFTER THE PROMPT)."});
+        }
     }
 }
 
@@ -55,10 +57,12 @@ Records echo_of(const std::optional<OutputFile>& file) {
 }
 
 void close_and_report(Console& console, std::optional<OutputFile> file) {
-    if (!file)
+    if (!file) {
         return;
-    if (const std::error_code error = close_file(*file))
+    }
+    if (const std::error_code error = close_file(*file)) {
         report_write_error(console, file->name, error);
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace execution {
 namespace {
 
-/// By `ModelIndex`.
+// By `ModelIndex`.
 constexpr std::array<std::string_view, 12> names{
     "Geometric",           "Jelinski-Moranda", "Littlewood-Verrall", "Musa Basic",
     "Musa-Okumoto",        "NHPP (TBE)",       "Brooks/Motley Bin",  "Brooks/Motley Pois",

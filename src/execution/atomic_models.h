@@ -27,7 +27,7 @@ std::string_view model_name(ModelIndex model);
 
 workspace::DataType model_data_type(ModelIndex model);
 
-/// The model of exactly this name.
+// The model of exactly this name.
 std::optional<ModelIndex> find_atomic_model(std::string_view name);
 
 } // namespace execution

@@ -7,14 +7,14 @@ namespace {
 
 constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
 
-/// Where a curve is taken.
+// Where a curve is taken.
 struct Point {
     std::size_t index = 0;
-    double time = 0;            ///< elapsed at its end
-    double duration = 0;        ///< its own length
-    double prediction = 0;      ///< the model's value for it
-    double failures_before = 0; ///< the cumulative failures of the point before
-    double interval = 0;        ///< of the reliability
+    double time = 0;            // elapsed at its end
+    double duration = 0;        // its own length
+    double prediction = 0;      // the model's value for it
+    double failures_before = 0; // the cumulative failures of the point before
+    double interval = 0;        // of the reliability
 };
 
 struct CurveValues {
@@ -23,12 +23,12 @@ struct CurveValues {
     double reliability = 0;
 };
 
-/// The failures that have occurred when this many are expected, as the plots show them.
+// The failures that have occurred when this many are expected, as the plots show them.
 double whole_failures(double expected) {
     return std::isnan(expected) ? no_value : std::floor(clamp_to_float(expected));
 }
 
-/// mu(t) = total (1 - e^(-rate t)), which five of the models come down to.
+// mu(t) = total (1 - e^(-rate t)), which five of the models come down to.
 CurveValues exponential_growth(double total, double rate, double time, double interval) {
     const double remaining = total * std::exp(-rate * time);
     return {.intensity = rate * remaining,
@@ -48,8 +48,8 @@ CurveValues geometric(double k, double hazard, const Point& at) {
             .reliability = std::exp(-hazard * std::pow(k, whole_failures(failures)) * at.interval)};
 }
 
-/// The mu at which the integral of psi = beta0 + beta1 mu^form reaches `area`. The textbook roots
-/// subtract nearly equal numbers when a beta is at its lower bound; these forms do not.
+// The mu at which the integral of psi = beta0 + beta1 mu^form reaches `area`. The textbook roots
+// subtract nearly equal numbers when a beta is at its lower bound; these forms do not.
 double lv_failures(bool linear, double beta0, double beta1, double area) {
     if (linear || beta1 == 0) {
         return area == 0 ? 0 : 2 * area / (std::sqrt(2 * beta1 * area + beta0 * beta0) + beta0);
@@ -83,7 +83,7 @@ CurveValues musa_okumoto(double beta0, double initial_intensity, const Point& at
             .reliability = std::exp(-beta0 * std::log1p(beta1 * at.interval / growth))};
 }
 
-/// Each of the faults that the interval exposes escapes a unit of testing with probability 1 - q.
+// Each of the faults that the interval exposes escapes a unit of testing with probability 1 - q.
 CurveValues brooks_motley(bool binomial, double q, const Point& at) {
     const double log_escape = std::log1p(-q);
     const double exposed = at.prediction / -std::expm1(log_escape * at.duration);
@@ -107,7 +107,7 @@ CurveValues generalized_poisson(const ModelParameterTriple& fit, bool schick_wol
             .reliability = std::exp(-intensity * at.interval)};
 }
 
-/// The model counts time in intervals, from the first that it does not ignore.
+// The model counts time in intervals, from the first that it does not ignore.
 CurveValues schneidewind(double beta, double alpha, const ModelledData& modelled, const Point& at) {
     const std::size_t ignored = modelled.snapshot.ignored_intervals();
     if (at.index < ignored) {

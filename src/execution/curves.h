@@ -7,10 +7,10 @@
 
 namespace execution {
 
-/// Fills in the intensity and the cumulative failures.
+// Fills in the intensity and the cumulative failures.
 void compute_model_curves(ModelIndex model, const ModelledData& modelled, ResultBlocks& blocks);
 
-/// Fills in the probability that no failure occurs during an `interval` after each point.
+// Fills in the probability that no failure occurs during an `interval` after each point.
 void model_reliability(ModelIndex model, const ModelledData& modelled, float interval,
                        ResultBlocks& blocks);
 

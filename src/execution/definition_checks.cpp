@@ -11,7 +11,7 @@ namespace {
 
 using enum DefinitionProblem;
 
-/// A combination's name becomes a section, and a key in the sections of those that use it.
+// A combination's name becomes a section, and a key in the sections of those that use it.
 constexpr std::array<std::string_view, 9> reserved_names{
     "models",     "applications", "HelpDir", "TimeUnitConversions", "PlotScaleFactor", "Modelcount",
     "WindowType", "WindowSize",   "Weights",
@@ -62,7 +62,7 @@ bool mixes_data_types(const Definitions& definitions, const ModelDefinition& com
     });
 }
 
-/// What can be told without a look at the other definitions.
+// What can be told without a look at the other definitions.
 DefinitionProblem check_fields(const ModelDefinition& combination) {
     const std::vector<int>& weights = combination.weights;
     if (combination.kind != ModelKind::evaluation_based &&

@@ -19,13 +19,13 @@ constexpr const char* window_type_key = "WindowType";
 constexpr const char* window_size_key = "WindowSize";
 constexpr const char* weights_key = "Weights";
 
-/// By `WindowType`, and by `ModelKind`.
+// By `WindowType`, and by `ModelKind`.
 constexpr std::array window_names{"None", "Sliding", "Fixed"};
 constexpr std::array name_prefixes{"", "SLC_", "RLC_", "DLC_"};
 
 constexpr int window_size_if_absent = 4;
 
-/// Stands for a number that cannot be read; it passes no check.
+// Stands for a number that cannot be read; it passes no check.
 constexpr int unreadable = -1;
 
 std::string kind_code(const ModelDefinition& definition) {
@@ -66,7 +66,7 @@ std::optional<ModelDefinition> read_atomic_model(const ProfileEntry& entry) {
     return definition;
 }
 
-/// A combination of the kind and data type that its code stands for, as yet empty.
+// A combination of the kind and data type that its code stands for, as yet empty.
 std::optional<ModelDefinition> decode_combination(const ProfileEntry& entry) {
     for (const ModelKind kind :
          {ModelKind::static_weights, ModelKind::result_based, ModelKind::evaluation_based}) {
@@ -80,7 +80,7 @@ std::optional<ModelDefinition> decode_combination(const ProfileEntry& entry) {
     return std::nullopt;
 }
 
-/// Whether the section has as many components as it says.
+// Whether the section has as many components as it says.
 bool read_section(const platform::Profile& profile, ModelDefinition& combination) {
     std::optional<int> count;
     combination.window_type = WindowType::sliding;
@@ -107,7 +107,7 @@ bool read_section(const platform::Profile& profile, ModelDefinition& combination
     return count == static_cast<int>(combination.components.size());
 }
 
-/// A combination is admitted once its components are, so one in a cycle never is.
+// A combination is admitted once its components are, so one in a cycle never is.
 void admit_combinations(ModelTables& tables, Definitions waiting) {
     while (true) {
         const auto next = std::ranges::find_if(waiting, [&](const ModelDefinition& combination) {

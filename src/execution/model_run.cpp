@@ -6,7 +6,7 @@
 namespace execution {
 namespace {
 
-/// The run's settings, less the options of other models.
+// The run's settings, less the options of other models.
 RunSnapshot settings_for(ModelIndex model, const RunSnapshot& snapshot) {
     RunSnapshot settings = snapshot;
     settings.options = {};
@@ -26,7 +26,7 @@ bool is_brooks_motley(ModelIndex model) {
     return model == ModelIndex::brooks_motley_bin || model == ModelIndex::brooks_motley_pois;
 }
 
-/// A run in progress.
+// A run in progress.
 struct Run {
     ModelTables& tables;
     ModelInputs inputs;
@@ -59,7 +59,7 @@ void run_model(Run& run, ModelIndex model, ModelTableEntry& entry) {
     }
 }
 
-/// Even after a stop, a model that is done has its results taken.
+// Even after a stop, a model that is done has its results taken.
 void run_atomic_models(Run& run, std::vector<ModelTableEntry>& entries) {
     for (ModelTableEntry& entry : entries) {
         const ModelIndex model = find_atomic_model(entry.name).value();

@@ -8,16 +8,16 @@
 namespace execution {
 
 struct RunOutcome {
-    /// None if no selected model has finished: the results of the run before then stay.
+    // None if no selected model has finished: the results of the run before then stay.
     std::optional<FinishedResults> results{};
-    std::optional<BrooksMotleyDataError> data_error{}; ///< it ended the run
-    /// The range does not fit the data, as with a single observation, so nothing ran.
+    std::optional<BrooksMotleyDataError> data_error{}; // it ended the run
+    // The range does not fit the data, as with a single observation, so nothing ran.
     bool invalid_range = false;
 };
 
-/// Runs what is on the run lists of the data's type. Models that are done do not run again, so a
-/// stopped run can be resumed. `data` and `state` are copied before the first call of `progress`;
-/// the `tables` must be left alone until the run returns.
+// Runs what is on the run lists of the data's type. Models that are done do not run again, so a
+// stopped run can be resumed. `data` and `state` are copied before the first call of `progress`;
+// the `tables` must be left alone until the run returns.
 RunOutcome run_models(ModelTables& tables, const workspace::FailureData& data,
                       const workspace::WorkspaceState& state, const ProgressCallback& progress);
 

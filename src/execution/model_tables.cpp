@@ -11,7 +11,7 @@ std::vector<ModelTableEntry>& run_list_of(ModelTables& tables, const ModelDefini
     return definition.is_combination() ? lists.combinations : lists.atomic;
 }
 
-/// The model's entry. A combination that is new to its run list brings its components with it.
+// The model's entry. A combination that is new to its run list brings its components with it.
 ModelTableEntry& add_to_run_lists(ModelTables& tables, const std::string& name) {
     if (ModelTableEntry* entry = find_model_in_run_list(tables, name)) {
         return *entry;
@@ -23,7 +23,7 @@ ModelTableEntry& add_to_run_lists(ModelTables& tables, const std::string& name) 
     return run_list_of(tables, definition).emplace_back(ModelTableEntry{.name = name});
 }
 
-/// A model that nothing needs any more leaves its run list, and lets go of its components.
+// A model that nothing needs any more leaves its run list, and lets go of its components.
 void release_if_unused(ModelTables& tables, const ModelDefinition& definition) {
     std::vector<ModelTableEntry>& list = run_list_of(tables, definition);
     const auto entry = std::ranges::find(list, definition.name, &ModelTableEntry::name);

@@ -16,7 +16,7 @@ bool is_available(const Definitions& definitions, const ModelDefinition& model,
     });
 }
 
-/// Whether the options that a model was given can be used with the present data and settings.
+// Whether the options that a model was given can be used with the present data and settings.
 bool options_suit(ModelIndex model, const workspace::FailureData& data,
                   const workspace::WorkspaceState& state) {
     const workspace::ModelOptions& options = state.options;

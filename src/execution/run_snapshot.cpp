@@ -7,7 +7,7 @@
 namespace execution {
 namespace {
 
-/// Of the range's time, for each predicted failure.
+// Of the range's time, for each predicted failure.
 constexpr double predicted_failure_spacing = 0.05;
 
 std::vector<ModelledDataPoint> all_points(const workspace::FailureData& data) {

@@ -29,8 +29,9 @@ std::size_t first_character_length(std::string_view text) {
 bool write_paced(std::string_view text, pacer::Pace& pace) {
     while (!text.empty()) {
         const std::size_t length = first_character_length(text);
-        if (std::fwrite(text.data(), 1, length, stdout) != length || std::fflush(stdout) != 0)
+        if (std::fwrite(text.data(), 1, length, stdout) != length || std::fflush(stdout) != 0) {
             return false;
+        }
         text.remove_prefix(length);
         wait_seconds(pacer::next_pause(pace));
     }
@@ -40,15 +41,18 @@ bool write_paced(std::string_view text, pacer::Pace& pace) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2)
+    if (argc < 2) {
         return refuse("ERROR: You need at least one command line argument.\n");
+    }
     const std::optional<double> seconds = pacer::parse_seconds(argv[1]);
-    if (!seconds)
+    if (!seconds) {
         return refuse("ERROR: Cannot parse first argument, must be a number.\n");
+    }
 
     const std::span texts(argv + 2, argv + argc);
-    if (texts.empty())
+    if (texts.empty()) {
         wait_seconds(static_cast<long>(std::max(*seconds, 0.0)));
+    }
 
     pacer::Pace pace{.seconds = *seconds};
     for (const char* text : texts) {

@@ -19,8 +19,9 @@ char escaped(char letter) {
 
 std::optional<double> parse_seconds(std::string_view argument) {
     const std::optional<double> seconds = support::scan_real(argument);
-    if (!seconds || !std::isfinite(*seconds) || *seconds >= 0x1p31)
+    if (!seconds || !std::isfinite(*seconds) || *seconds >= 0x1p31) {
         return std::nullopt;
+    }
     return seconds;
 }
 

@@ -1,6 +1,5 @@
-#pragma once
-
 // The 25 things that a plot window can show.
+#pragma once
 
 #include "workspace/failure_data.h"
 

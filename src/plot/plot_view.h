@@ -1,6 +1,5 @@
-#pragma once
-
 // What the user has chosen to see in one plot, and the data that it is drawn from.
+#pragma once
 
 #include "plot/colours.h"
 #include "plot/display_kind.h"

@@ -1,7 +1,6 @@
-#pragma once
-
 // Draws a graphical display: the same calls serve the screen and a metafile, which is also
 // what a plot is printed from.
+#pragma once
 
 #include "platform/canvas.h"
 #include "platform/message_box.h"

@@ -22,23 +22,26 @@ std::string with_default_extension(const std::string& name, const char* extensio
 } // namespace
 
 CommandLine parse_command_line(std::span<const std::string> words) {
-    if (words.empty())
+    if (words.empty()) {
         throw Refusal{usage};
+    }
 
     CommandLine command;
     std::vector<std::string> names;
     for (const std::string& word : words) {
-        if (support::equal_ignoring_case(word, "-s") || support::equal_ignoring_case(word, "/s"))
+        if (support::equal_ignoring_case(word, "-s") || support::equal_ignoring_case(word, "/s")) {
             ++command.suppress_options;
-        else
+        } else {
             names.push_back(word);
+        }
     }
 
     command.project_path = with_default_extension(names.empty() ? words.back() : names[0], ".prj");
-    if (names.size() >= 2 && support::equal_ignoring_case(names[1], "prn"))
+    if (names.size() >= 2 && support::equal_ignoring_case(names[1], "prn")) {
         command.to_printer = true;
-    else if (names.size() >= 2)
+    } else if (names.size() >= 2) {
         command.results_path = with_default_extension(names[1], ".xy");
+    }
     return command;
 }
 

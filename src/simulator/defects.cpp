@@ -14,11 +14,13 @@ double hazard_of(const Side& side, Count defects) {
 } // namespace
 
 void inject_defects(Simulation& run, const Side& side, Count count, Origin origin) {
-    if (count <= 0)
+    if (count <= 0) {
         return;
+    }
     Count in_new = origin == Origin::new_units ? count : 0;
-    if (origin == Origin::either)
+    if (origin == Origin::either) {
         in_new = draw_successes(run, count, ratio(side.built, side.in_place, 0));
+    }
 
     side.defects.in_new += in_new;
     side.defects.in_reused += count - in_new;
@@ -30,8 +32,9 @@ void inject_defects(Simulation& run, const Side& side, Count count, Origin origi
 
 void remove_hazard(Simulation& run, const Side& side, Count count) {
     const ByOrigin<double>& hazard = side.hazard;
-    if (count <= 0 || !(hazard.total > 0))
+    if (count <= 0 || !(hazard.total > 0)) {
         return;
+    }
     const Count in_new = draw_successes(run, count, hazard.in_new / hazard.total);
 
     // What the new units cannot give up comes off the reused ones.
@@ -52,8 +55,9 @@ void rework(Simulation& run, const Side& side, Count count) {
 
 double detection_effectiveness(const Side& side) {
     const SideParameters& parameters = side.parameters;
-    if (side.in_place == 0 || parameters.hazard_per_defect == 0)
+    if (side.in_place == 0 || parameters.hazard_per_defect == 0) {
         return 0;
+    }
     return std::min(parameters.inspection_effectiveness * side.hazard.total /
                         static_cast<double>(side.in_place) / parameters.hazard_per_defect,
                     1.0);

@@ -1,6 +1,5 @@
-#pragma once
-
 // The books of errors and faults. Their counts never fall: a correction removes hazard only.
+#pragma once
 
 #include "simulator/side.h"
 

@@ -17,8 +17,9 @@ struct DocumentationPenalty {
 
 DocumentationPenalty documentation_penalty(const Simulation& run) {
     const SimulationState& state = run.state;
-    if (state.DU_size <= 0)
+    if (state.DU_size <= 0) {
         return {};
+    }
     const auto undetected = static_cast<double>(state.E_d - state.D);
     const double missing_share = 1 - ratio(state.DU, state.DU_size, 1);
     return {.per_step = undetected * run.project.undetected_error_fault_factor /
@@ -27,8 +28,9 @@ DocumentationPenalty documentation_penalty(const Simulation& run) {
 }
 
 Count draw_defects(Simulation& run, Count units, double probability, DocumentationPenalty penalty) {
-    if (units <= 0)
+    if (units <= 0) {
         return 0;
+    }
     return draw_successes(
         run, units, penalty.per_step / static_cast<double>(units) + penalty.per_unit + probability);
 }
@@ -64,8 +66,9 @@ std::optional<Count> inspect(Simulation& run, const Side& side, double undetecte
         expected_activity_events(run, side.inspection, side.parameters.inspection_rate, ready);
     const Count units = advance(side.inspected.total, plan.inspection_goal,
                                 draw_events(run, side.inspection, mean));
-    if (units <= 0)
+    if (units <= 0) {
         return std::nullopt;
+    }
 
     const Count new_units = advance(side.inspected.in_new, plan.new_inspection_goal,
                                     draw_successes(run, units, plan.new_inspection_share));
@@ -80,8 +83,9 @@ void correct(Simulation& run, const Side& side, ReworkFollows cause) {
     const double mean = expected_activity_events(run, side.correction, parameters.correction_rate,
                                                  side.detected - side.corrected);
     const Count attempts = draw_events(run, side.correction, mean);
-    if (attempts <= 0)
+    if (attempts <= 0) {
         return;
+    }
 
     const Count good = draw_successes(run, attempts, parameters.good_correction_probability);
     remove_hazard(run, side, advance(side.corrected, side.detected, good));
@@ -111,8 +115,9 @@ void develop_code(Simulation& run) {
     const DocumentationPenalty penalty = documentation_penalty(run);
     build(run, code, penalty);
     reuse(run, code, penalty);
-    if (const std::optional<Count> met = inspect(run, code, code_fault_ratio(state)))
+    if (const std::optional<Count> met = inspect(run, code, code_fault_ratio(state))) {
         advance(state.e, state.E_f - state.f, *met);
+    }
     correct(run, code, ReworkFollows::every_attempt);
 }
 

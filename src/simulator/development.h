@@ -1,6 +1,5 @@
-#pragma once
-
 // Activities 0 to 7: the documentation, and then the code, is built, reused, inspected, corrected.
+#pragma once
 
 #include "simulator/state.h"
 

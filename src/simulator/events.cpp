@@ -6,11 +6,24 @@
 #include <cmath>
 
 namespace simulator {
+namespace {
+
+// The part of a step of length `time` for which the remaining work lasts, 0 to 1.
+double capacity_fraction(double rate, double time, Count remaining) {
+    const double capacity = rate * time;
+    if (remaining <= 0 || capacity <= 0) {
+        return 0;
+    }
+    return std::min(static_cast<double>(remaining) / capacity, 1.0);
+}
+
+} // namespace
 
 Count draw_count(Simulation& run, double mean, std::string_view name) {
-    if (!(mean <= 0x1p31 - 1))
+    if (!(mean <= 0x1p31 - 1)) {
         throw Refusal{std::string(name) +
                       support::format(" has the mean %.12g, which cannot be simulated.", mean)};
+    }
     return to_count(static_cast<double>(poisson_variate(run.random, mean)), name);
 }
 
@@ -33,23 +46,18 @@ Count draw_events(Simulation& run, Activity activity, double mean) {
 }
 
 Count draw_successes(Simulation& run, Count trials, double probability) {
-    if (std::isnan(probability))
+    if (std::isnan(probability)) {
         throw Refusal{"A probability is not a number: its parameters are too large."};
+    }
     return binomial_variate(run.random, trials, probability);
-}
-
-double capacity_fraction(double rate, double time, Count remaining) {
-    const double capacity = rate * time;
-    if (remaining <= 0 || capacity <= 0)
-        return 0;
-    return std::min(static_cast<double>(remaining) / capacity, 1.0);
 }
 
 double expected_activity_events(const Simulation& run, Activity activity, double rate,
                                 Count remaining) {
     const double staff = activity_staffing(run, activity);
-    if (staff == 0)
+    if (staff == 0) {
         return 0;
+    }
     const double workers =
         activity == Activity::retest ? activity_second_value(run, activity) : staff;
     const double team_rate = workers * rate;
@@ -71,9 +79,11 @@ PerReuseKind<double> expected_reuse_events(const Simulation& run, const Side& si
     }
 
     PerReuseKind<double> means{};
-    if (staff != 0 && sum > 0)
-        for (const ReuseKind kind : reuse_kinds)
+    if (staff != 0 && sum > 0) {
+        for (const ReuseKind kind : reuse_kinds) {
             means[kind] = staff * rate[kind] * step * fraction[kind] / sum;
+        }
+    }
     return means;
 }
 

@@ -1,7 +1,6 @@
-#pragma once
-
 // How many events an activity has in a step. The order of the factors in these formulas is fixed,
 // since another rounding could change a draw and with it the rest of the run.
+#pragma once
 
 #include "simulator/side.h"
 
@@ -15,9 +14,6 @@ Count draw_events(Simulation& run, Activity activity, double mean);
 
 // A binomial count. An undefined probability is refused.
 Count draw_successes(Simulation& run, Count trials, double probability);
-
-// The part of a step of length `time` for which the remaining work lasts, 0 to 1.
-double capacity_fraction(double rate, double time, Count remaining);
 
 // The mean for an activity that works through `remaining` items at `rate` per person; retest's
 // rate is per unit of the test resource. Without staff nothing happens.

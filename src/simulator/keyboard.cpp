@@ -18,8 +18,9 @@ bool may_use_terminal() {
 }
 
 void restore_terminal() {
-    if (may_use_terminal())
+    if (may_use_terminal()) {
         tcsetattr(STDIN_FILENO, TCSANOW, &users_settings);
+    }
 }
 
 void restore_and_die(int signal) {
@@ -30,9 +31,11 @@ void restore_and_die(int signal) {
 
 // Arrow and function keys send Esc too, followed by '[' or 'O'.
 bool holds_lone_escape(std::string_view keys) {
-    for (; !keys.empty(); keys.remove_prefix(1))
-        if (keys.starts_with('\x1b') && !keys.starts_with("\x1b[") && !keys.starts_with("\x1bO"))
+    for (; !keys.empty(); keys.remove_prefix(1)) {
+        if (keys.starts_with('\x1b') && !keys.starts_with("\x1b[") && !keys.starts_with("\x1bO")) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -40,11 +43,14 @@ bool holds_lone_escape(std::string_view keys) {
 
 Keyboard::Keyboard()
     : attached(may_use_terminal() && tcgetattr(STDIN_FILENO, &users_settings) == 0) {
-    if (!attached)
+    if (!attached) {
         return;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        if (std::signal(signal, restore_and_die) == SIG_IGN)
+    }
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        if (std::signal(signal, restore_and_die) == SIG_IGN) {
             std::signal(signal, SIG_IGN);
+        }
+    }
     termios single_keys = users_settings;
     single_keys.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     single_keys.c_cc[VMIN] = 1;
@@ -53,14 +59,16 @@ Keyboard::Keyboard()
 }
 
 Keyboard::~Keyboard() {
-    if (attached)
+    if (attached) {
         restore_terminal();
+    }
 }
 
 bool escape_pressed(const Keyboard& keyboard) {
     pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
-    if (!keyboard.attached || poll(&input, 1, 0) <= 0 || !may_use_terminal())
+    if (!keyboard.attached || poll(&input, 1, 0) <= 0 || !may_use_terminal()) {
         return false;
+    }
     char keys[256];
     const ssize_t count = read(STDIN_FILENO, keys, sizeof keys);
     return count > 0 && holds_lone_escape({keys, static_cast<std::size_t>(count)});

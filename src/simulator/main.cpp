@@ -37,28 +37,33 @@ void greet() {
 
 Random seed_from_environment_or_clock() {
     const char* const setting = std::getenv("TARVIND_SEED");
-    if (!setting)
+    if (!setting) {
         return seed_random(static_cast<std::uint64_t>(std::time(nullptr)));
+    }
     const std::string digits = setting;
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
         throw Refusal{"TARVIND_SEED is \"" + digits + "\"; it must be a whole number, 0 or more."};
+    }
     unsigned seed = 0;
-    for (const char digit : digits) // reduced as it is read, so that it may have any length
+    for (const char digit : digits) { // reduced as it is read, so that it may have any length
         seed = (10 * seed + static_cast<unsigned>(digit - '0')) % seed_count;
+    }
     return seed_random(seed);
 }
 
 ProjectParameters load_project(const std::string& path) {
     const support::FileContent file = support::read_file(path);
-    if (file.error)
+    if (file.error) {
         throw cannot_open(path, file.error.value());
+    }
     std::printf("Input from %s\n", path.c_str());
     return read_project_file(file.text, path);
 }
 
 ResultsStream open_results(const CommandLine& command) {
-    if (!command.to_printer && !command.results_path)
+    if (!command.to_printer && !command.results_path) {
         return results_to_standard_output();
+    }
     ResultsStream stream = command.to_printer
                                ? results_to_printer()
                                : results_to_file(*command.results_path, command.project_path);
@@ -69,8 +74,9 @@ ResultsStream open_results(const CommandLine& command) {
 void tarvind(const std::vector<std::string>& words) {
     greet();
     const CommandLine command = parse_command_line(words);
-    for (int option = 0; option < command.suppress_options; ++option)
+    for (int option = 0; option < command.suppress_options; ++option) {
         std::puts("Suppress console data printout.");
+    }
     const ProjectParameters project = load_project(command.project_path);
     const Random random = seed_from_environment_or_clock();
 

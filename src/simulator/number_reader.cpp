@@ -24,33 +24,39 @@ bool next_line(NumberReader& reader) {
 
 bool skip_past(std::string_view& text, char mark) {
     const std::size_t position = text.find(mark);
-    if (position != std::string_view::npos)
+    if (position != std::string_view::npos) {
         text.remove_prefix(position + 1);
+    }
     return position != std::string_view::npos;
 }
 
 void skip_one_comment(NumberReader& reader) {
     reader.comment_may_follow = reader.comment_may_follow && skip_past(reader.rest_of_line, '{');
-    if (!reader.comment_may_follow)
+    if (!reader.comment_may_follow) {
         return;
+    }
     while (!skip_past(reader.rest_of_line, '}') && next_line(reader)) {
     }
 }
 
 bool begins_number(std::string_view text) {
-    if (text.starts_with('-'))
+    if (text.starts_with('-')) {
         text.remove_prefix(1);
-    if (text.starts_with('.'))
+    }
+    if (text.starts_with('.')) {
         text.remove_prefix(1);
+    }
     return !text.empty() && text[0] >= '0' && text[0] <= '9';
 }
 
 // A plus sign changes nothing, so it can pass as a separator.
 std::optional<double> take_first_number(std::string_view& text) {
-    while (!text.empty() && !begins_number(text))
+    while (!text.empty() && !begins_number(text)) {
         text.remove_prefix(1);
-    if (text.empty())
+    }
+    if (text.empty()) {
         return std::nullopt;
+    }
     double ignored = 0;
     const std::string_view number(
         text.data(), std::from_chars(text.data(), text.data() + text.size(), ignored).ptr);
@@ -63,8 +69,9 @@ std::optional<double> take_first_number(std::string_view& text) {
 std::optional<double> read_number(NumberReader& reader) {
     do {
         skip_one_comment(reader);
-        if (const std::optional<double> number = take_first_number(reader.rest_of_line))
+        if (const std::optional<double> number = take_first_number(reader.rest_of_line)) {
             return number;
+        }
     } while (next_line(reader));
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
-#pragma once
-
 // What a project file says: sizes, rates and probabilities, and who works on what when.
 // A rate is in events per person and unit of time, unless it says otherwise.
+#pragma once
 
 #include "simulator/refusal.h"
 

@@ -38,10 +38,12 @@ constexpr Column unwritten_counts[] = {
 // A wider value widens the line.
 void append_cell(std::string& line, const Column& column, std::string_view text) {
     const std::size_t width = std::holds_alternative<double S::*>(column.field) ? 6 : 5;
-    if (!line.empty())
+    if (!line.empty()) {
         line += ' ';
-    if (text.size() < width)
+    }
+    if (text.size() < width) {
         line.append(width - text.size(), ' ');
+    }
     line += text;
 }
 
@@ -58,32 +60,37 @@ void check_range(std::string_view name, Count count) {
 }
 
 void check_range(std::string_view name, double real) {
-    if (!std::isfinite(real))
+    if (!std::isfinite(real)) {
         throw Refusal{std::string(name) + " is not a finite number."};
+    }
 }
 
 } // namespace
 
 std::string column_names_line() {
     std::string line;
-    for (const Column& column : columns)
+    for (const Column& column : columns) {
         append_cell(line, column, column.name);
+    }
     return line + '\n';
 }
 
 std::string results_line(const SimulationState& state) {
     std::string line;
-    for (const Column& column : columns)
+    for (const Column& column : columns) {
         append_cell(line, column,
                     std::visit([&](auto field) { return cell_text(state.*field); }, column.field));
+    }
     return line + '\n';
 }
 
 void check_ranges(const SimulationState& state) {
     for (const std::span<const Column> fields :
-         {std::span<const Column>(columns), {unwritten_counts}})
-        for (const Column& column : fields)
+         {std::span<const Column>(columns), {unwritten_counts}}) {
+        for (const Column& column : fields) {
             std::visit([&](auto field) { check_range(column.name, state.*field); }, column.field);
+        }
+    }
 }
 
 } // namespace simulator

@@ -1,6 +1,5 @@
-#pragma once
-
 // The 42 columns of the results.
+#pragma once
 
 #include "simulator/state.h"
 

@@ -15,8 +15,9 @@ Refusal cannot_write(const ResultsStream& stream) {
 }
 
 void write_text(ResultsStream& stream, std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stream.file.get()) != text.size())
+    if (std::fwrite(text.data(), 1, text.size(), stream.file.get()) != text.size()) {
         throw cannot_write(stream);
+    }
 }
 
 // pclose gives the exit status of lp, which has said itself what went wrong.
@@ -43,19 +44,22 @@ ResultsStream results_to_standard_output() {
 ResultsStream results_to_printer() {
     std::fflush(stdout);
     ResultsStream stream{.file = {popen("lp", "w"), close_printer}, .name = "the printer (lp)"};
-    if (!stream.file)
+    if (!stream.file) {
         throw cannot_write(stream);
+    }
     return stream;
 }
 
 ResultsStream results_to_file(const std::string& path, const std::string& project_path) {
     std::error_code no_such_file;
-    if (std::filesystem::equivalent(path, project_path, no_such_file))
+    if (std::filesystem::equivalent(path, project_path, no_such_file)) {
         throw Refusal{"The results file " + path + " is the project file."};
+    }
 
     ResultsStream stream{.file = {std::fopen(path.c_str(), "w"), std::fclose}, .name = path};
-    if (!stream.file)
+    if (!stream.file) {
         throw cannot_open(path, errno);
+    }
     std::printf("Output to %s\n", path.c_str());
     write_text(stream, project_path + '\n' + path + '\n' + local_time() + '\n');
     write_text(stream, column_names_line());
@@ -64,15 +68,17 @@ ResultsStream results_to_file(const std::string& path, const std::string& projec
 
 void write_results_line(const SimulationState& state, ResultsStream& stream) {
     write_text(stream, results_line(state));
-    if (stream.shows_progress)
+    if (stream.shows_progress) {
         std::fprintf(stderr, "\tt =%6.1f\r", state.t);
+    }
 }
 
 void close_results(ResultsStream& stream) {
     const auto finish = stream.file.get_deleter();
     const bool failed_before = std::ferror(stream.file.get()) != 0;
-    if (finish(stream.file.release()) != 0 || failed_before)
+    if (finish(stream.file.release()) != 0 || failed_before) {
         throw cannot_write(stream);
+    }
 }
 
 } // namespace simulator

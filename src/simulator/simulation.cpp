@@ -16,9 +16,10 @@ void draw_plan(Simulation& run, const Side& side, const std::string& name) {
     Plan& plan = side.plan;
     const std::string size = "The planned size of the " + name;
     plan.new_units = draw_count(run, static_cast<double>(parameters.new_units), size);
-    for (const ReuseKind kind : reuse_kinds)
+    for (const ReuseKind kind : reuse_kinds) {
         plan.reuse_units[kind] =
             draw_count(run, static_cast<double>(parameters.reuse_units[kind]), size);
+    }
 
     const auto new_units = static_cast<double>(plan.new_units);
     const auto reused_units = static_cast<double>(
@@ -38,11 +39,13 @@ void sum_schedule(Simulation& run) {
     run.effort = {};
     run.state.running = false;
     for (const ScheduleRecord& record : run.project.schedule) {
-        if (now >= record.end)
+        if (now >= record.end) {
             continue;
+        }
         run.state.running = true;
-        if (now < record.start)
+        if (now < record.start) {
             continue;
+        }
         const auto activity = static_cast<std::size_t>(record.activity);
         run.effort.staffing[activity] += record.staffing * run.project.staffing_scale;
         run.effort.second[activity] += record.second_value * run.project.staffing_scale;

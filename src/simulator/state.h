@@ -1,7 +1,6 @@
-#pragma once
-
 // What a run keeps. The short names are those of the columns of the results, where _n is the part
 // in new units, _r the part in reused units, and _t their total.
+#pragma once
 
 #include "simulator/project.h"
 #include "simulator/variates.h"

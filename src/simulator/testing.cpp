@@ -23,8 +23,9 @@ double test_execution_rate(const Simulation& run) {
 // Per unit of the test resource and of time: faults fail, and so does code that is not there yet.
 double failure_event_rate(const Simulation& run) {
     const SimulationState& state = run.state;
-    if (state.CU_size <= 0)
+    if (state.CU_size <= 0) {
         return 0;
+    }
     return state.CH * run.project.hazard_failure_factor / static_cast<double>(state.CU_size) +
            run.project.unbuilt_code_failure_factor * (1 - ratio(state.CU_t, state.CU_size, 1));
 }
@@ -33,15 +34,17 @@ double failure_event_rate(const Simulation& run) {
 double execute_test_cases(Simulation& run) {
     SimulationState& state = run.state;
     const double resource = activity_second_value(run, Activity::testing);
-    if (activity_staffing(run, Activity::testing) == 0 || state.CU_t == 0 || resource == 0)
+    if (activity_staffing(run, Activity::testing) == 0 || state.CU_t == 0 || resource == 0) {
         return 0;
+    }
 
     const double step = run.project.time_step;
     const Count possible =
         draw_count(run, step * resource * test_execution_rate(run), "Test execution");
     const Count executed = advance(state.c, state.C, possible);
-    if (executed <= 0)
+    if (executed <= 0) {
         return 0;
+    }
     const double busy_time =
         executed == possible ? step
                              : step * static_cast<double>(executed) / static_cast<double>(possible);
@@ -67,8 +70,9 @@ void analyse_failures(Simulation& run) {
     SimulationState& state = run.state;
     const Count analysed =
         work_through(run, Activity::failure_analysis, run.project.analysis_rate, state.A, state.F);
-    if (analysed <= 0)
+    if (analysed <= 0) {
         return;
+    }
     const double probability = run.project.fault_identified_probability * code_fault_ratio(state);
     advance(state.f, state.E_f - state.h, draw_successes(run, analysed, probability));
 }
@@ -80,8 +84,9 @@ void repair_faults(Simulation& run) {
         expected_activity_events(run, Activity::repair, run.project.repair_rate, known_faults);
     const Count repairs =
         advance(state.R, state.f + state.w, draw_events(run, Activity::repair, mean));
-    if (repairs <= 0)
+    if (repairs <= 0) {
         return;
+    }
 
     const Count good = draw_successes(run, repairs, run.project.good_repair_probability);
     const Count redone = std::min(good, state.w);
@@ -98,8 +103,9 @@ void repair_faults(Simulation& run) {
 }
 
 void find_bad_repairs(Simulation& run, Count checked, double probability) {
-    if (checked <= 0)
+    if (checked <= 0) {
         return;
+    }
     const Count found = std::min(draw_successes(run, checked, probability), run.state.u);
     run.state.w += found;
     run.state.u -= found;

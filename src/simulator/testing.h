@@ -1,7 +1,6 @@
-#pragma once
-
 // Activities 8 to 13: tests are prepared and run, failures analysed, faults repaired, and the
 // repairs validated and retested.
+#pragma once
 
 #include "simulator/state.h"
 

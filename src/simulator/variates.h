@@ -1,7 +1,6 @@
-#pragma once
-
 // Random variates (Knuth, The Art of Computer Programming, vol. 2, 3.4.1). The methods, their
 // thresholds and the order of their draws are fixed: a seed must reproduce a run exactly.
+#pragma once
 
 #include "simulator/refusal.h"
 

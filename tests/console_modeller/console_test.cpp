@@ -79,8 +79,9 @@ TEST(Console, WriteErrorsAreReportedAndCostNeitherTheRunNorTheSavedData) {
     }
 
     EXPECT_EQ(exit_code, 1);
-    for (const char* name : {"history", "data", "plot"})
+    for (const char* name : {"history", "data", "plot"}) {
         EXPECT_THAT(screen.str(), HasSubstr("**WRITE ERROR ON FILE " + path(name)));
+    }
     EXPECT_THAT(screen.str(), EndsWith("HAS ENDED.\n"));
     EXPECT_THAT(directory.read("data"), EndsWith(" 0.10000000E+01\n 0.20000000E+01\n"));
 }

@@ -30,8 +30,9 @@ TEST(CountModels, BrooksMotleyOnAFractionOfTheProgram) {
     // The half that is tested holds what the whole program did before.
     std::string coverage = "0.5;0.5 17";
     double found = 0;
-    for (const double count : std::span(tandem_counts).first(19))
+    for (const double count : std::span(tandem_counts).first(19)) {
         coverage += ";0.5 " + std::to_string(found += count);
+    }
     play_on_counts(
         tandem_counts,
         {{"8;1;0;0;1;" + coverage + ";2;0;1;100;0;3;0;6",

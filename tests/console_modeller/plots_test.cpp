@@ -36,8 +36,9 @@ TEST_F(Plots, TwoCurvesShareAScaleOfWholeNumbers) {
     qolmar::character_plot(console,
                            {Values{-0.5, 1, 3}, Values{1, 1, -1}, "T", "X", "TIME", "DAYS"});
     for (const char* row : {" 0.30000000E+01 !  *  ", "   TIME         !P$   ",
-                            "                !*    ", "-0.10000000E+01 !  P  "})
+                            "                !*    ", "-0.10000000E+01 !  P  "}) {
         EXPECT_THAT(screen.str(), HasSubstr(std::string("\n") + row));
+    }
 }
 
 TEST_F(Plots, ALongSeriesComesInSectionsOfFifty) {

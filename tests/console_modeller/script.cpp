@@ -14,8 +14,9 @@ constexpr double tolerance = 5e-4;
 
 int count_refusals(std::string_view text) {
     int count = 0;
-    for (std::size_t at = 0; (at = text.find("TRY AGAIN", at)) != std::string_view::npos; ++at)
+    for (std::size_t at = 0; (at = text.find("TRY AGAIN", at)) != std::string_view::npos; ++at) {
         ++count;
+    }
     return count;
 }
 
@@ -66,16 +67,18 @@ harness::Outcome play(const harness::ScratchDirectory& directory, const std::vec
 
 harness::Outcome play_on_times(std::span<const double> times, const std::vector<Step>& steps) {
     std::string text;
-    for (const double time : times)
+    for (const double time : times) {
         text += support::format("%.17g\n", time);
+    }
     return play_on_file(text, "0;0;1;0;1;data;4;1;4;0", steps);
 }
 
 harness::Outcome play_on_counts(std::span<const double> counts, const std::vector<Step>& steps,
                                 std::span<const double> lengths) {
     std::string text;
-    for (std::size_t i = 0; i < counts.size(); ++i)
+    for (std::size_t i = 0; i < counts.size(); ++i) {
         text += support::format("%.17g, %.17g\n", counts[i], lengths.empty() ? 1 : lengths[i]);
+    }
     return play_on_file(text, "0;0;4;0;1;data;4;0", steps);
 }
 

@@ -72,8 +72,9 @@ TEST(TimeModels, LittlewoodVerrallWithoutAUsableMeanOffersNothingMore) {
     for (const harness::Outcome& outcome :
          {play_on_times(heavy_tailed, {{"8;1;3;0;1;1;1;1 1;500;3;7",
                                         {{"ALPHA  ", 0.282215}, "MTBNF IS LESS THAN ZERO"}}}),
-          play_on_times(worsening, {{"8;1;3;0;2;1;3;7", {"MTBNF IS LESS THAN ZERO"}}})})
+          play_on_times(worsening, {{"8;1;3;0;2;1;3;7", {"MTBNF IS LESS THAN ZERO"}}})}) {
         EXPECT_THAT(outcome.out, Not(HasSubstr("ANALYSIS OF THE MODEL FIT")));
+    }
 }
 
 TEST(TimeModels, MusaBasicWithCalendarTime) {

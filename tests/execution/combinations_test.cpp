@@ -19,7 +19,7 @@ protected:
     harness::ModelRun run = harness::times_run({1, 2, 3, 4, 5, 6}, 1);
     FinishedResults results{.modelled = copy_modelled_data(run.data, run.state)};
 
-    /// A component with one value for each step, and the same prediction everywhere.
+    // A component with one value for each step, and the same prediction everywhere.
     ResultBlocks& add(const std::string& name, const std::array<float, 5>& most_likely,
                       float prediction, const std::array<float, 4>& running_likelihood = {}) {
         ResultBlocks blocks = allocate_model_buffers(results.modelled);

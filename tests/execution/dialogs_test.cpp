@@ -76,8 +76,9 @@ TEST_F(ModelDialogs, DefineACombinationRunItStopAndResume) {
     // Slows the run until the dialog shows the second model, and stops it there.
     const auto stop_at_the_second_model = [&] {
         std::optional<Dialog> progress = desktop.dialog("Modeling Progress");
-        if (progress && (*progress)->text(resources::progress::model) == "Musa-Okumoto")
+        if (progress && (*progress)->text(resources::progress::model) == "Musa-Okumoto") {
             progress->click(resources::progress::stop);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(35));
         return false;
     };
@@ -197,8 +198,9 @@ TEST_F(ModelDialogs, TheRangeIsCheckedOnOk) {
 TEST_F(ModelDialogs, AnAveragePredictionIntervalKeepsAllItsDigits) {
     namespace field = resources::prediction;
     run = harness::counts_run(std::vector<double>(100, 1), 50);
-    for (workspace::FailureCountRecord& interval : run.data.counts)
+    for (workspace::FailureCountRecord& interval : run.data.counts) {
         interval.length = 1.0F / 7;
+    }
     desktop.expect_dialog("Predict Failure Counts", [&](Dialog& dialog) {
         dialog.click(field::average_of_all);
         EXPECT_EQ(dialog->text(field::length), "0.142857");

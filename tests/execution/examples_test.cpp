@@ -18,8 +18,9 @@ harness::ModelRun example_run(const char* name) {
 }
 
 void select_all(harness::ModelRun& run) {
-    for (const ModelDefinition& model : run.tables.definitions)
+    for (const ModelDefinition& model : run.tables.definitions) {
         select_model(run.tables, model.name);
+    }
 }
 
 TEST(Examples, AllSixModelsFinishOnTheSimulatedDataWithTheDefaultSettings) {

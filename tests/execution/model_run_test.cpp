@@ -21,7 +21,7 @@ using Reason = BrooksMotleyDataError::Reason;
 
 struct Watched {
     RunOutcome outcome{};
-    std::set<std::string> models{}; ///< that reported a step
+    std::set<std::string> models{}; // that reported a step
     std::vector<std::string> steps{};
 };
 

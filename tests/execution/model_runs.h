@@ -9,13 +9,13 @@
 
 namespace harness {
 
-/// Change the data and the state freely before a run.
+// Change the data and the state freely before a run.
 struct ModelRun {
     workspace::FailureData data{};
     workspace::WorkspaceState state{};
     execution::ModelTables tables{};
 
-    /// The twelve models, each with the columns that its driver fills.
+    // The twelve models, each with the columns that its driver fills.
     void define_atomic_models() {
         const std::array<std::string_view, 12> columns{
             "111111111", "000111000", "000111000", "110111110", "000111000", "000110000",
@@ -38,7 +38,7 @@ struct ModelRun {
             {name, kind, data.type, {}, components, weights, window, window_size});
     }
 
-    /// Adds the models to the selection, and runs all of it.
+    // Adds the models to the selection, and runs all of it.
     execution::FinishedResults finish(const std::vector<std::string>& models) {
         for (const std::string& name : models) {
             select_model(tables, name);
@@ -48,7 +48,7 @@ struct ModelRun {
     }
 };
 
-/// The range is all of the data; there is one prediction, and the reliability interval is 1.
+// The range is all of the data; there is one prediction, and the reliability interval is 1.
 inline ModelRun run_over(const workspace::FailureData& data, int estimation_end) {
     ModelRun run{.data = data};
     run.state.range = {1, static_cast<int>(data.times.size() + data.counts.size()), estimation_end};
@@ -59,7 +59,7 @@ inline ModelRun run_over(const workspace::FailureData& data, int estimation_end)
     return run;
 }
 
-/// In days.
+// In days.
 inline ModelRun times_run(const std::vector<double>& times, int estimation_end) {
     workspace::FailureData data;
     data.unit = workspace::TimeUnit::days;
@@ -69,7 +69,7 @@ inline ModelRun times_run(const std::vector<double>& times, int estimation_end) 
     return run_over(data, estimation_end);
 }
 
-/// In intervals of one week, each of which tests the whole program.
+// In intervals of one week, each of which tests the whole program.
 inline ModelRun counts_run(const std::vector<double>& counts, int estimation_end) {
     workspace::FailureData data;
     data.type = workspace::DataType::failure_counts;

@@ -56,8 +56,9 @@ TEST(Pacer, WholeSecondsComeOnceAndTheFractionIsAChance) {
     EXPECT_TRUE(first == 7 || first == 8) << first;
 
     long total = 0;
-    for (int character = 0; character < 10000; ++character)
+    for (int character = 0; character < 10000; ++character) {
         total += next_pause(pace);
+    }
     EXPECT_NEAR(total, 2500, 4 * 43); // four standard deviations of the binomial
 }
 

@@ -1,7 +1,6 @@
-#pragma once
-
 // Five observations numbered 11 to 15, modelled from the second on with one prediction, and three
 // result sets "A", "B" and "C" of made-up values: small enough to plot by hand.
+#pragma once
 
 #include "execution/model_runs.h"
 #include "plot/plot_view.h"

@@ -18,8 +18,9 @@ struct Activities : testing::Test {
         project.schedule.push_back({activity, 0, 1000, 1, second_value});
     }
     void simulate(int steps) {
-        for (int step = 0; step < steps; ++step)
+        for (int step = 0; step < steps; ++step) {
             simulate_step(run);
+        }
     }
 
     ProjectParameters project{.time_step = 1, .staffing_scale = 1};
@@ -105,8 +106,9 @@ TEST_F(Activities, BadRepairsAreFoundByValidation) {
     project.validation_detection = always;
     state.E_f = state.f = 40;
     staff(Activity::repair);
-    while (state.R < 40)
+    while (state.R < 40) {
         simulate(1);
+    }
     EXPECT_THAT((std::array{state.r, state.u, state.w}), ElementsAre(0, 40, 0));
 
     project.schedule = {};

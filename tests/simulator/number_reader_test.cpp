@@ -19,8 +19,9 @@ TEST(NumberReader, CommentsAndSeparators) {
     for (const auto& [text, expected] : cases) {
         NumberReader reader{.later_lines = text};
         std::vector<double> numbers;
-        while (const std::optional<double> number = read_number(reader))
+        while (const std::optional<double> number = read_number(reader)) {
             numbers.push_back(*number);
+        }
         EXPECT_EQ(numbers, expected) << text;
     }
 }

@@ -21,8 +21,9 @@ namespace {
 // A project, one number to a line, whose parameters are 1 but for those given by position.
 std::string project(const std::map<int, std::string>& parameters, const std::string& schedule) {
     std::string text = "2.2\n";
-    for (int position = 1; position <= 73; ++position)
+    for (int position = 1; position <= 73; ++position) {
         text += (parameters.contains(position) ? parameters.at(position) : "1") + "\n";
+    }
     return text + schedule;
 }
 
@@ -149,8 +150,9 @@ TEST_F(Tarvind, EscAndCtrlCEndAnEndlessRunAndRestoreTheTerminal) {
                   nullptr);
             _exit(127);
         }
-        while (reads_whole_lines(terminal))
+        while (reads_whole_lines(terminal)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         ASSERT_EQ(write(terminal, &key, 1), 1);
         int status = -1;
         waitpid(child, &status, 0);

@@ -11,8 +11,9 @@ namespace {
 TEST(Variates, KnownFirstValues) {
     for (const std::uint64_t seed : {1, 32768}) {
         Random random = seed_random(seed);
-        for (const double k : {41, 18467, 6334})
+        for (const double k : {41, 18467, 6334}) {
             EXPECT_EQ(uniform_variate(random), k / 32767);
+        }
     }
     EXPECT_EQ(seed_random(0).state, 58785u);
 
@@ -47,10 +48,12 @@ void expect_moments(const std::function<double(Random&)>& draw, double mean, dou
 }
 
 TEST(Variates, MeanAndVarianceOnBothSidesOfTheThresholds) {
-    for (const double mean : {3.0, 49.9, 50.0, 10000.0})
+    for (const double mean : {3.0, 49.9, 50.0, 10000.0}) {
         expect_moments([&](Random& r) { return poisson_variate(r, mean); }, mean, mean);
-    for (const Count n : {127, 128, 10000})
+    }
+    for (const Count n : {127, 128, 10000}) {
         expect_moments([&](Random& r) { return binomial_variate(r, n, 0.3); }, n * 0.3, n * 0.21);
+    }
     expect_moments([](Random& r) { return gamma_variate(r, 43); }, 43, 43);
     expect_moments([](Random& r) { return beta_variate(r, 65, 64); }, 65.0 / 129,
                    65.0 * 64 / (129 * 129 * 130));

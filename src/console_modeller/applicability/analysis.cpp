@@ -29,13 +29,15 @@ Records summary_heading(bool with_average) {
 std::vector<int> ranks(const Column& column) {
     std::vector<int> result(column.size());
     for (std::size_t model = 0; model < column.size(); ++model) {
-        if (!column[model])
+        if (!column[model]) {
             continue;
+        }
         result[model] = 1;
         for (std::size_t other = 0; other < column.size(); ++other) {
             const bool wins_tie = column[other] == column[model] && other > model;
-            if (column[other] && (column[other] < column[model] || wins_tie))
+            if (column[other] && (column[other] < column[model] || wins_tie)) {
                 ++result[model];
+            }
         }
     }
     return result;
@@ -52,8 +54,9 @@ std::vector<std::size_t> select_models(Console& console, const std::vector<Model
     std::vector<std::size_t> selected;
     for (std::size_t model = 0; model < names.size(); ++model) {
         const std::string name = names[model].in_question;
-        if (!one_by_one || ask_yes(console, {"    ENTER ONE FOR " + name + " ELSE ZERO."}))
+        if (!one_by_one || ask_yes(console, {"    ENTER ONE FOR " + name + " ELSE ZERO."})) {
             selected.push_back(model);
+        }
     }
     return selected;
 }
@@ -75,8 +78,9 @@ std::optional<double> statistic_or_failure(Console& console, const ModelNames& n
                                            models::PrefixRange range,
                                            const models::ApplicabilityRunOutputs& run,
                                            const std::string& marker) {
-    if (run.flag == models::ResultFlag::success)
+    if (run.flag == models::ResultFlag::success) {
         return run.statistic;
+    }
     show(console,
          {marker + names.in_messages + "FAILED RFLAG " +
           integer_field(static_cast<int>(run.flag), 2) + " ON ITER." + integer_field(run.fits) +
@@ -98,8 +102,9 @@ void show_summary_table(Console& console, const std::vector<ModelNames>& names,
             rank_total += rank;
             ranked += rank > 0 ? 1 : 0;
         }
-        if (with_average)
+        if (with_average) {
             row += support::format("%4.1f", ranked > 0 ? rank_total / ranked : 0);
+        }
         table.push_back(row);
     }
     show(console, table);

@@ -19,8 +19,9 @@ models::PrefixRange choose_analysis_range(Console& console, std::size_t size) {
                           "   OR ZERO TO USE THIS RANGE OF" + integer_field(fit_count(usual)) +
                               " ELEMENTS."});
     const bool has_other = size > 2;
-    if (!wants_other || !has_other)
+    if (!wants_other || !has_other) {
         return usual;
+    }
 
     const auto limit = static_cast<double>(size);
     const int start = ask_integer(console, {"    ENTER STARTING INDEX, GREATER THAN 1."},
@@ -35,15 +36,17 @@ models::PrefixRange choose_analysis_range(Console& console, std::size_t size) {
 
 void applicability_menu(Console& console, ConsoleDataStore& store) {
     const Series& data = choose_series(console, store, {" "});
-    if (!has_enough(console, data, 2))
+    if (!has_enough(console, data, 2)) {
         return;
+    }
     const models::PrefixRange range = choose_analysis_range(console, observations(data).size());
-    if (fit_count(range) < 2)
+    if (fit_count(range) < 2) {
         show(console, {" **ANALYSIS CANNOT BE MADE; RANGE MUST BE AT LEAST TWO."});
-    else if (data.kind == Kind::intervals)
+    } else if (data.kind == Kind::intervals) {
         offer_count_analyses(console, data, range);
-    else
+    } else {
         offer_time_analyses(console, observations(data), range);
+    }
 }
 
 } // namespace qolmar

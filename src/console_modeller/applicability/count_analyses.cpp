@@ -87,10 +87,11 @@ Column count_model_accuracy(Console& console, const Series& data, models::Prefix
                             Detail detail) {
     const std::vector<std::size_t> selected = select_models(console, names, "SIX");
     const Alphas alphas = ask_alphas(console, selected);
-    if (detail == Detail::summary_only)
+    if (detail == Detail::summary_only) {
         announce_work(console, "ACCURACY");
-    else
+    } else {
         announce_points(console, range);
+    }
 
     Column accuracy(names.size());
     for (const std::size_t model : selected) {
@@ -98,11 +99,13 @@ Column count_model_accuracy(Console& console, const Series& data, models::Prefix
             forecasts_of(static_cast<Model>(model), data, range, alphas),
             models::ApplicabilityOption::accuracy);
         accuracy[model] = statistic_or_failure(console, names[model], range, run);
-        if (!accuracy[model] || detail == Detail::summary_only)
+        if (!accuracy[model] || detail == Detail::summary_only) {
             continue;
+        }
         show_statistic(console, names[model], run.statistic);
-        if (detail == Detail::scatter_plots)
+        if (detail == Detail::scatter_plots) {
             scatter_plot(console, run.values);
+        }
     }
     return accuracy;
 }
@@ -113,12 +116,14 @@ void offer_count_analyses(Console& console, const Series& data, models::PrefixRa
     Column accuracy(names.size());
     for (;;) {
         const int option = choose(console, analysis_menu);
-        if (option < 1 || option >= analysis_menu.options)
+        if (option < 1 || option >= analysis_menu.options) {
             break;
+        }
         const auto detail = static_cast<Detail>(option);
         accuracy = count_model_accuracy(console, data, range, detail);
-        if (detail == Detail::summary_only)
+        if (detail == Detail::summary_only) {
             break;
+        }
     }
     show_summary_table(console, names, {&accuracy, 1});
 }

@@ -86,8 +86,9 @@ std::optional<ApplicabilityRunOutputs> analyse(Console& console, ApplicabilityTa
                                                std::size_t model, Statistic statistic,
                                                const std::string& marker = "  **") {
     models::Forecasts& forecasts = tables.forecasts[model];
-    if (forecasts.empty())
+    if (forecasts.empty()) {
         forecasts = model_runs[model](tables.times, tables.range);
+    }
     ApplicabilityRunOutputs run = models::applicability_analysis(forecasts, statistic);
 
     std::optional<double>& entry = column_of(tables, statistic)[model];
@@ -109,21 +110,25 @@ void tbf_model_analysis(Console& console, ApplicabilityTables& tables, Analysis 
     const bool is_bias = analysis.statistic == Statistic::bias;
     const bool is_distance = is_bias || analysis.statistic == Statistic::trend;
     const std::vector<std::size_t> selected = select_models(console, names, "SEVEN");
-    if (!is_distance)
+    if (!is_distance) {
         announce_points(console, tables.range);
+    }
 
     column_of(tables, analysis.statistic) = Column(names.size());
     for (const std::size_t model : selected) {
         const std::optional<ApplicabilityRunOutputs> run =
             analyse(console, tables, model, analysis.statistic, is_bias ? " **" : "  **");
-        if (!run)
+        if (!run) {
             continue;
-        if (is_distance)
+        }
+        if (is_distance) {
             show_distance_plot(console, tables, model, *run, is_bias ? 'U' : 'Y');
-        else
+        } else {
             show_statistic(console, names[model], run->statistic);
-        if (analysis.with_scatter_plot)
+        }
+        if (analysis.with_scatter_plot) {
             scatter_plot(console, is_bias ? run->u_in_time_order : run->values);
+        }
     }
 }
 
@@ -138,10 +143,11 @@ void tbf_full_analysis(Console& console, ApplicabilityTables& tables) {
         column_of(tables, statistic) = Column(names.size());
         for (const std::size_t model : selected) {
             const std::string name = names[model].in_messages;
-            if (statistic == Statistic::accuracy || column_of(tables, Statistic::accuracy)[model])
+            if (statistic == Statistic::accuracy || column_of(tables, Statistic::accuracy)[model]) {
                 analyse(console, tables, model, statistic);
-            else
+            } else {
                 show(console, {"  **" + name + "SKIPPED BECAUSE OF PRIOR FAILURE"});
+            }
         }
     }
 }
@@ -155,8 +161,9 @@ void offer_time_analyses(Console& console, models::Series times, PrefixRange ran
         tbf_model_analysis(console, tables, analyses[option - 1]);
         option = choose(console, analysis_menu);
     }
-    if (option == std::ssize(analyses) + 1)
+    if (option == std::ssize(analyses) + 1) {
         tbf_full_analysis(console, tables);
+    }
     show_summary_table(console, names, tables.columns);
 }
 

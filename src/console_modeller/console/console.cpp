@@ -18,14 +18,16 @@ void show(Console& console, const Records& records) {
 }
 
 void show_on_screen(Console& console, const Records& records) {
-    for (const std::string_view record : records)
+    for (const std::string_view record : records) {
         console.screen << record.substr(record.empty() ? 0 : 1) << '\n';
+    }
     console.screen.flush();
 }
 
 void write_history(Console& console, const Records& records) {
-    if (!console.history)
+    if (!console.history) {
         return;
+    }
     if (const std::error_code error = append_records(*console.history, records)) {
         show_on_screen(console, {write_error_message(console.history->name, error),
                                  "    THE HISTORY FILE ENDS HERE."});
@@ -36,10 +38,12 @@ void write_history(Console& console, const Records& records) {
 
 std::string read_line(Console& console) {
     std::string line;
-    if (!std::getline(console.keyboard, line))
+    if (!std::getline(console.keyboard, line)) {
         throw RunAborted{"THE INPUT ENDED WHILE AN ANSWER WAS EXPECTED."};
-    if (line.ends_with('\r'))
+    }
+    if (line.ends_with('\r')) {
         line.pop_back();
+    }
     return line;
 }
 

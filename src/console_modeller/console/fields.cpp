@@ -38,8 +38,9 @@ std::string text_field(std::string_view text, std::size_t width) {
     std::string field;
     for (const char byte : text) {
         if (!continues_utf8_character(byte)) {
-            if (width == 0)
+            if (width == 0) {
                 break;
+            }
             --width;
         }
         field += byte;
@@ -53,23 +54,27 @@ std::string integer_field(std::int64_t value, int width) {
 
 std::string real_field(double value, int digits) {
     const int width = digits + 7;
-    if (std::isnan(value))
+    if (std::isnan(value)) {
         return right_aligned("UNDEFINED", width);
-    if (std::isinf(value))
+    }
+    if (std::isinf(value)) {
         return right_aligned(value < 0 ? "-INFINITY" : "INFINITY", width);
+    }
     return right_aligned(exponent_form(value, digits), width);
 }
 
 std::optional<double> read_long_real(std::string_view line) {
     std::string number;
-    for (const std::string_view piece : support::split_words(line.substr(0, 15)))
+    for (const std::string_view piece : support::split_words(line.substr(0, 15))) {
         number += piece;
+    }
 
     const std::size_t mantissa_end = number.find_first_of("EeDd+-", 1);
     std::string mantissa = number.substr(0, mantissa_end);
     std::string exponent = number.substr(mantissa.size());
-    if (exponent.starts_with('+') || exponent.starts_with('-'))
+    if (exponent.starts_with('+') || exponent.starts_with('-')) {
         exponent = "E" + exponent;
+    }
 
     const std::size_t first_digit = mantissa.find_first_of("0123456789");
     if (first_digit != std::string::npos && mantissa.find('.') == std::string::npos) {

@@ -23,16 +23,18 @@ Records operator+(Records records, const Records& more) {
 
 std::string as_text(const Records& records) {
     std::string text;
-    for (const std::string& record : records)
+    for (const std::string& record : records) {
         text += record + '\n';
+    }
     return text;
 }
 
 std::optional<OutputFile> create_new_file(const std::string& name) {
     OutputFile file{.name = name};
     file.stream.reset(std::fopen(name.c_str(), "wx"));
-    if (!file.stream)
+    if (!file.stream) {
         return std::nullopt;
+    }
     return file;
 }
 

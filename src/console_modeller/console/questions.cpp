@@ -20,8 +20,9 @@ std::string limits_in_words(const Allowed& allowed) {
                                                      {"BELOW", allowed.below}};
     std::string words;
     for (const auto& [relation, limit] : limits) {
-        if (std::isfinite(limit))
+        if (std::isfinite(limit)) {
             words += support::format("%s%s %.8G", words.empty() ? "" : " AND ", relation, limit);
+        }
     }
     return words;
 }
@@ -34,8 +35,9 @@ struct Answer {
 
 void take_word(Answer& answer, std::string_view word, const std::vector<Allowed>& wanted) {
     answer.typed += " " + std::string(word);
-    if (!answer.objection.empty())
+    if (!answer.objection.empty()) {
         return;
+    }
     // "1,5" or "1 000" must not pass for 1.
     if (answer.numbers.size() == wanted.size()) {
         answer.objection = "TOO MANY VALUES WERE ENTERED";
@@ -44,22 +46,24 @@ void take_word(Answer& answer, std::string_view word, const std::vector<Allowed>
 
     const Allowed& allowed = wanted[answer.numbers.size()];
     const std::optional<double> number = support::parse_real(word);
-    if (allowed.whole && !support::parse_integer(word))
+    if (allowed.whole && !support::parse_integer(word)) {
         answer.objection = "A WHOLE NUMBER IS NEEDED";
-    else if (!number)
+    } else if (!number) {
         answer.objection = "A NUMBER IS NEEDED";
-    else if (!is_within(*number, allowed))
+    } else if (!is_within(*number, allowed)) {
         answer.objection = "THE VALUE MUST BE " + limits_in_words(allowed);
-    else
+    } else {
         answer.numbers.push_back(*number);
+    }
 }
 
 Answer read_answer(Console& console, const std::vector<Allowed>& wanted) {
     Answer answer;
     while (answer.objection.empty() && answer.numbers.size() < wanted.size()) {
         const std::string line = read_line(console);
-        for (const std::string_view word : support::split_words(line, number_separators))
+        for (const std::string_view word : support::split_words(line, number_separators)) {
             take_word(answer, word, wanted);
+        }
     }
     write_history(console, {answer.typed});
     return answer;
@@ -72,8 +76,9 @@ std::vector<double> ask_numbers(Console& console, const Records& prompt,
     for (;;) {
         show(console, prompt);
         const Answer answer = read_answer(console, allowed);
-        if (answer.objection.empty())
+        if (answer.objection.empty()) {
             return answer.numbers;
+        }
         show(console, {"  **" + answer.objection + "; TRY AGAIN."});
     }
 }
@@ -105,8 +110,9 @@ std::string read_file_name(Console& console) {
 }
 
 int choose(Console& console, const Menu& menu) {
-    if (menu.starts_page)
+    if (menu.starts_page) {
         write_history(console, {"1"});
+    }
     const int option =
         ask_integer(console, {" ", "   ENTER " + menu.subject + ", OR ZERO FOR A LIST."});
     return option >= 1 && option <= menu.options ? option : choose_from_list(console, menu);

@@ -23,8 +23,9 @@ std::string ask_file_name(Console& console, const std::string& direction, Kind k
              {" ", "    ENTER " + direction + " FILE NAME FOR" + kind_name(kind) + "DATA."});
         std::string name = read_file_name(console);
         write_history(console, {" " + name});
-        if (open(name))
+        if (open(name)) {
             return name;
+        }
         show(console, {"  **FILE NAME ERROR; TRY AGAIN (AFTER THE PROMPT)."});
     }
 }
@@ -35,8 +36,9 @@ std::string elements_performed(const Series& series) {
 
 void report_standard_input(Console& console, const Series& series) {
     report_input(console, series);
-    if (series.kind != Kind::intervals)
+    if (series.kind != Kind::intervals) {
         show(console, {"    THESE TBF DATA WERE STORED IN " + unit_name(series.units)});
+    }
 }
 
 void refuse_restoration(Console& console, const std::string& reason) {
@@ -109,28 +111,32 @@ void store_data_file(Console& console, ConsoleDataStore& store, const Series& se
         return;
     }
     show(console, {"    THE FILE STORAGE OF" + elements_performed(series)});
-    if (series.kind != Kind::intervals)
+    if (series.kind != Kind::intervals) {
         show(console, {"    THESE TBF DATA ARE STORED IN " + unit_name(series.units)});
+    }
 }
 
 void offer_to_save(Console& console, ConsoleDataStore& store, const Series& series) {
     const Records question{" ", "   ENTER ONE TO SAVE THE NEW" + kind_name(series.kind) +
                                     "DATA; ELSE ZERO."};
-    if (store.make_files && ask_yes(console, question))
+    if (store.make_files && ask_yes(console, question)) {
         store_data_file(console, store, series);
+    }
 }
 
 void restore_data(Console& console, ConsoleDataStore& store, Series& series) {
     const std::optional<Series> stored = stored_series(console, store, series.kind);
-    if (!stored)
+    if (!stored) {
         return;
+    }
 
     // WC and CPU times pair up: if the number of elements goes back, it does so for both.
     if (store.series.size() == 2 && stored->values.size() != series.values.size()) {
         Series& partner = store.series[series.kind == Kind::wall_clock ? 1 : 0];
         const std::optional<Series> stored_partner = stored_series(console, store, partner.kind);
-        if (!stored_partner)
+        if (!stored_partner) {
             return;
+        }
         if (stored_partner->values.size() != stored->values.size()) {
             refuse_restoration(console, "THE SAVED WC AND CPU COUNTS DIFFER.");
             return;

@@ -29,8 +29,9 @@ const Menu input_menu{.subject = "INPUT OPTION",
 
 DataType ask_data_type(Console& console) {
     int option = choose(console, data_type_menu);
-    while (option < 1 || option > data_type_menu.options)
+    while (option < 1 || option > data_type_menu.options) {
         option = choose_from_list(console, data_type_menu);
+    }
     return static_cast<DataType>(option);
 }
 
@@ -39,8 +40,9 @@ void read_standard_files(Console& console, ConsoleDataStore& store) {
         const InputFile file = ask_and_open_data_file(console, series.kind);
         try {
             series = read_data_file(console, file, series.kind);
-            if (series.values.size() != store.series.front().values.size())
+            if (series.values.size() != store.series.front().values.size()) {
                 throw BadFile{1, "THE COUNT DIFFERS FROM THAT OF THE WC DATA"};
+            }
         } catch (const BadFile& fault) {
             throw RunAborted{describe(fault, file.name)};
         }
@@ -68,8 +70,9 @@ bool new_data_are_consistent(Console& console, const ConsoleDataStore& store, co
 std::optional<Series> read_free_form_file(Console& console, const InputFile& file, Kind kind) {
     try {
         Series addition = parse_free_form_file(file.text, kind);
-        if (addition.values.size() <= most_elements)
+        if (addition.values.size() <= most_elements) {
             return addition;
+        }
         report_store_full(console);
     } catch (const BadFile& fault) {
         show(console, {"  **" + describe(fault, file.name)});
@@ -80,8 +83,9 @@ std::optional<Series> read_free_form_file(Console& console, const InputFile& fil
 // False, with the series unchanged, if the file is bad or too long.
 bool append_data(Console& console, const InputFile& file, Series& series) {
     const std::optional<Series> addition = read_free_form_file(console, file, series.kind);
-    if (!addition)
+    if (!addition) {
         return false;
+    }
     report_input(console, *addition);
 
     std::span<const double> values = addition->values;
@@ -97,8 +101,9 @@ bool append_data(Console& console, const InputFile& file, Series& series) {
         return false;
     }
 
-    if (completes_last)
+    if (completes_last) {
         series.values.back() += addition->values.front();
+    }
     series.values.insert(series.values.end(), values.begin(), values.end());
     series.lengths.insert(series.lengths.end(), addition->lengths.begin(), addition->lengths.end());
     show(console, {"    THE" + kind_name(series.kind) + "STORAGE SPACE NOW CONTAINS" +
@@ -110,10 +115,12 @@ bool append_data(Console& console, const InputFile& file, Series& series) {
 std::optional<std::vector<Series>> with_files_appended(Console& console, std::vector<Series> all) {
     for (Series& series : all) {
         const InputFile file = ask_and_open_data_file(console, series.kind);
-        if (series.kind != Kind::intervals && series.values.empty())
+        if (series.kind != Kind::intervals && series.values.empty()) {
             set_units(console, series);
-        if (!append_data(console, file, series))
+        }
+        if (!append_data(console, file, series)) {
             return std::nullopt;
+        }
     }
     if (all.front().values.size() != all.back().values.size()) {
         show(console, {"  **THE WC AND CPU FILES HOLD DIFFERENT NUMBERS OF VALUES."});
@@ -123,31 +130,35 @@ std::optional<std::vector<Series>> with_files_appended(Console& console, std::ve
 }
 
 void ascii_file_input(Console& console, ConsoleDataStore& store) {
-    if (holds_times(store) && !new_data_are_consistent(console, store, {}))
+    if (holds_times(store) && !new_data_are_consistent(console, store, {})) {
         return;
+    }
     const std::optional<std::vector<Series>> appended = with_files_appended(console, store.series);
     if (!appended) {
         show(console, {"    THE STORED DATA REMAIN AS THEY WERE."});
         return;
     }
     store.series = *appended;
-    if (store.data_type == DataType::intervals)
+    if (store.data_type == DataType::intervals) {
         return;
+    }
 
     const int flag =
         ask_integer(console,
                     {" ", "    ENTER ONE IF A FAILURE HAPPENED  AT THE END OF THE FINAL ENTRY,",
                      "    OR ZERO IF A FAILURE HAD NOT HAPPENED."},
                     {.at_least = 0, .at_most = 1});
-    for (Series& series : store.series)
+    for (Series& series : store.series) {
         series.fatality_flag = flag == 1;
+    }
 }
 
 // Nothing unless wall-clock times are to be typed.
 Records clock_note(const ConsoleDataStore& store, const std::string& which_units) {
     const Series& first = store.series.front();
-    if (first.kind != Kind::wall_clock)
+    if (first.kind != Kind::wall_clock) {
         return {};
+    }
     return {" ", "    NOTE WC TBF DATA ARE ENTERED IN 24 HOUR UNITS AND STORED IN THE",
             "    " + which_units + ", " + unit_name(first.units) + "."};
 }
@@ -155,15 +166,17 @@ Records clock_note(const ConsoleDataStore& store, const std::string& which_units
 void keyboard_input(Console& console, ConsoleDataStore& store) {
     if (holds_times(store)) {
         const Records note = clock_note(store, "UNITS OF THE CURRENT DATA");
-        if (!new_data_are_consistent(console, store, note))
+        if (!new_data_are_consistent(console, store, note)) {
             return;
+        }
     } else if (store.data_type != DataType::intervals) {
         for (Series& series : store.series) {
             series.fatality_flag = true;
             set_units(console, series);
         }
-        if (const Records note = clock_note(store, "SPECIFIED UNITS"); !note.empty())
+        if (const Records note = clock_note(store, "SPECIFIED UNITS"); !note.empty()) {
             show(console, note + Records{""});
+        }
     }
     typed_data_input(console, store);
 }
@@ -192,8 +205,9 @@ void data_input(Console& console, ConsoleDataStore& store) {
     const bool first_call = store.data_type == DataType::not_set;
     if (first_call) {
         store = make_store(ask_data_type(console));
-        if (ask_yes(console, {" ", "   ENTER ONE FOR A STANDARD QOLMAR FILE INPUT; ELSE ZERO."}))
+        if (ask_yes(console, {" ", "   ENTER ONE FOR A STANDARD QOLMAR FILE INPUT; ELSE ZERO."})) {
             read_standard_files(console, store);
+        }
     }
 
     offer_input_options(console, store);
@@ -205,8 +219,9 @@ void data_input(Console& console, ConsoleDataStore& store) {
                       "   VOID THE DATA RESTORE OPTION IN DATA TRANSFORMATIONS."});
     }
     for (const Series& series : store.series) {
-        if (store.make_files && !series.values.empty())
+        if (store.make_files && !series.values.empty()) {
             store_data_file(console, store, series);
+        }
     }
 }
 

@@ -6,12 +6,15 @@ namespace qolmar {
 
 ConsoleDataStore make_store(DataType data_type) {
     ConsoleDataStore store{.data_type = data_type};
-    if (data_type == DataType::wall_clock || data_type == DataType::wall_clock_and_cpu)
+    if (data_type == DataType::wall_clock || data_type == DataType::wall_clock_and_cpu) {
         store.series.push_back({.kind = Kind::wall_clock});
-    if (data_type == DataType::cpu || data_type == DataType::wall_clock_and_cpu)
+    }
+    if (data_type == DataType::cpu || data_type == DataType::wall_clock_and_cpu) {
         store.series.push_back({.kind = Kind::cpu});
-    if (data_type == DataType::intervals)
+    }
+    if (data_type == DataType::intervals) {
         store.series.push_back({.kind = Kind::intervals, .units = Units::seconds});
+    }
     return store;
 }
 
@@ -51,20 +54,23 @@ void set_units(Console& console, Series& series) {
 
 int ask_one_or_two(Console& console, const Records& prompt, std::size_t indent) {
     Records indented;
-    for (const std::string& record : prompt)
+    for (const std::string& record : prompt) {
         indented.push_back(blanks(indent) + record);
+    }
     for (;;) {
         const int answer = ask_integer(console, indented);
-        if (answer == 1 || answer == 2)
+        if (answer == 1 || answer == 2) {
             return answer;
+        }
         show(console, {blanks(indent) + " **DATA TYPE ERROR; TRY AGAIN (AFTER THE PROMPT)."});
     }
 }
 
 Series& choose_series(Console& console, ConsoleDataStore& store, const Records& heading,
                       std::size_t indent) {
-    if (store.series.size() == 1)
+    if (store.series.size() == 1) {
         return store.series.front();
+    }
     const Records prompt = heading + Records{"   ENTER ONE FOR WC TBF OR TWO FOR CPU TBF."};
     return store.series[ask_one_or_two(console, prompt, indent) - 1];
 }

@@ -33,8 +33,9 @@ const Menu edit_menu{.subject = "EDIT OPTION",
 
 // What is edited in step with the first series, if anything: the CPU times or the lengths.
 std::vector<double>* second_column(ConsoleDataStore& store) {
-    if (store.data_type == DataType::intervals)
+    if (store.data_type == DataType::intervals) {
         return &store.series.front().lengths;
+    }
     return store.series.size() == 2 ? &store.series.back().values : nullptr;
 }
 
@@ -61,16 +62,19 @@ EditRequest ask_insertion(Console& console, bool two_columns) {
         two_columns ? ask_numbers(console, {"    AND  " + elements + "2."}, reals) : first;
 
     EditRequest request{EditOperation::insert, location, location};
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         request.values.push_back({first[i], second[i]});
+    }
     return request;
 }
 
 EditRequest ask_request(Console& console, EditOperation operation, bool two_columns) {
-    if (operation == EditOperation::change)
+    if (operation == EditOperation::change) {
         return ask_change(console, two_columns);
-    if (operation == EditOperation::insert)
+    }
+    if (operation == EditOperation::insert) {
         return ask_insertion(console, two_columns);
+    }
 
     const std::string verb = operation == EditOperation::remove ? "DELETE" : "MERGE";
     const std::vector<double> typed =
@@ -96,12 +100,14 @@ bool edit_elements(Console& console, ConsoleDataStore& store, EditOperation oper
         return false;
     }
 
-    if (touches_last && store.data_type != DataType::intervals)
+    if (touches_last && store.data_type != DataType::intervals) {
         show(console, {"    ENSURE THE TBF FATALITY FLAG IS PROPERLY SET."});
+    }
     // An insertion can be the first data of the run.
     for (Series& series : store.series) {
-        if (series.units == Units::not_set)
+        if (series.units == Units::not_set) {
             set_units(console, series);
+        }
     }
     return true;
 }
@@ -113,8 +119,9 @@ bool toggle_fatality_flag(Console& console, ConsoleDataStore& store) {
         return false;
     }
     const bool failed = !store.series.front().fatality_flag;
-    for (Series& series : store.series)
+    for (Series& series : store.series) {
         series.fatality_flag = failed;
+    }
     if (failed) {
         show(console, {"    THE FATALITY FLAG HAS BEEN SET TO INDICATE  A FAILURE  OCCURRED",
                        "    AT THE END OF THE TESTING."});
@@ -131,18 +138,21 @@ void edit_data(Console& console, ConsoleDataStore& store) {
     bool changed = false;
     for (;;) {
         const int option = choose(console, edit_menu);
-        if (option < 1 || option > list_option)
+        if (option < 1 || option > list_option) {
             break;
-        if (option == list_option)
+        }
+        if (option == list_option) {
             list_current_data(console, store);
-        else if (option == toggle_option)
+        } else if (option == toggle_option) {
             changed |= toggle_fatality_flag(console, store);
-        else
+        } else {
             changed |= edit_elements(console, store, static_cast<EditOperation>(option));
+        }
     }
     if (changed) {
-        for (const Series& series : store.series)
+        for (const Series& series : store.series) {
             offer_to_save(console, store, series);
+        }
     }
 }
 
@@ -168,8 +178,9 @@ void convert_units(Console& console, ConsoleDataStore& store) {
     }
     series.units = units;
 
-    if (ask_yes(console, {" ", "   ENTER ONE TO LIST THE CURRENT DATA; ELSE ZERO."}))
+    if (ask_yes(console, {" ", "   ENTER ONE TO LIST THE CURRENT DATA; ELSE ZERO."})) {
         list_current_data(console, store);
+    }
     offer_to_save(console, store, series);
 }
 

@@ -81,8 +81,9 @@ Records interval_statistics(const Series& series) {
 
 void data_statistics_menu(Console& console, const ConsoleDataStore& store) {
     for (const Series& series : store.series) {
-        if (!has_enough(console, series, 1))
+        if (!has_enough(console, series, 1)) {
             continue;
+        }
         show(console, series.kind == Kind::intervals ? interval_statistics(series)
                                                      : time_statistics(series));
     }

@@ -45,15 +45,17 @@ std::string reason_for(TransformFlag refusal) {
 void transform(Console& console, std::vector<double>& column, Transformation transformation) {
     std::vector<double> a_and_b(2);
     if (transformation == Transformation::logarithm ||
-        transformation == Transformation::exponential)
+        transformation == Transformation::exponential) {
         a_and_b = ask_numbers(console, {"    ENTER VALUES OF A AND B."}, {any_real, any_real});
-    else
+    } else {
         a_and_b[0] = ask_real(console, {"    ENTER VALUE OF A."});
+    }
 
     const TransformFlag flag =
         models::transform_data(column, transformation, a_and_b[0], a_and_b[1]);
-    if (flag != TransformFlag::done)
+    if (flag != TransformFlag::done) {
         show(console, {"  **TRANSFORMATION ILLEGAL - " + reason_for(flag) + "."});
+    }
 }
 
 } // namespace
@@ -63,14 +65,16 @@ void transformations_menu(Console& console, ConsoleDataStore& store) {
     std::vector<double>& column = choose_column(console, series);
     for (;;) {
         const int option = choose(console, transformation_menu);
-        if (option < 1 || option > list_option)
+        if (option < 1 || option > list_option) {
             return;
-        if (option == list_option)
+        }
+        if (option == list_option) {
             list_current_data(console, store);
-        else if (option == restore_option)
+        } else if (option == restore_option) {
             restore_data(console, store, series);
-        else
+        } else {
             transform(console, column, static_cast<Transformation>(option));
+        }
     }
 }
 

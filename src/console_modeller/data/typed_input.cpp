@@ -31,8 +31,9 @@ bool add_data_entry(Console& console, ConsoleDataStore& store, const Entry& entr
             series.lengths.push_back(entry.length);
             continue;
         }
-        if (opens_element)
+        if (opens_element) {
             series.values.push_back(0);
+        }
         series.values.back() += series.kind == Kind::cpu ? entry.cpu : entry.wall_clock;
         series.fatality_flag = entry.ends_in_failure;
     }
@@ -63,8 +64,9 @@ double time_between(double earlier, double later, Units units) {
 
 bool accept_clock_reading(Console& console, double reading) {
     const bool valid = reading >= 0 && reading <= midnight && std::fmod(reading, 100) < 60;
-    if (!valid)
+    if (!valid) {
         show(console, {"  **A TIME OF DAY IS WRITTEN HHMM, FROM 0000 TO 2400; TRY AGAIN."});
+    }
     return valid;
 }
 
@@ -72,8 +74,9 @@ double ask_failure_time(Console& console, int number) {
     for (;;) {
         const double reading =
             ask_real(console, {"     ENTER TIME OF FAILURE NUMBER" + integer_field(number) + "."});
-        if (accept_clock_reading(console, reading))
+        if (accept_clock_reading(console, reading)) {
             return reading;
+        }
     }
 }
 
@@ -84,18 +87,21 @@ bool type_testing_period(Console& console, ConsoleDataStore& store, double start
     const auto add_time_until = [&](double reading, const std::string& cpu_prompt, bool failed) {
         Entry entry{.wall_clock = time_between(start, reading, store.series.front().units),
                     .ends_in_failure = failed};
-        if (store.data_type == DataType::wall_clock_and_cpu)
+        if (store.data_type == DataType::wall_clock_and_cpu) {
             entry.cpu = ask_real(console, {cpu_prompt}, not_negative);
+        }
         start = reading;
         return add_data_entry(console, store, entry);
     };
 
     for (int done = 0; done < failures; ++done) {
-        if (!add_time_until(ask_failure_time(console, done + 1), associated_cpu, true))
+        if (!add_time_until(ask_failure_time(console, done + 1), associated_cpu, true)) {
             return false;
+        }
     }
-    if (start == end)
+    if (start == end) {
         return true;
+    }
     return add_time_until(end, failures == 0 ? associated_cpu : "     ENTER LAST FAILURE-FREE CPU.",
                           false);
 }
@@ -106,12 +112,15 @@ void type_clock_readings(Console& console, ConsoleDataStore& store) {
     for (;;) {
         const std::vector<double> typed =
             ask_numbers(console, {" ", "    " + prompt}, {any_real, any_real, any_integer});
-        if (any_negative(typed))
+        if (any_negative(typed)) {
             return;
-        if (!accept_clock_reading(console, typed[0]) || !accept_clock_reading(console, typed[1]))
+        }
+        if (!accept_clock_reading(console, typed[0]) || !accept_clock_reading(console, typed[1])) {
             continue;
-        if (!type_testing_period(console, store, typed[0], typed[1], static_cast<int>(typed[2])))
+        }
+        if (!type_testing_period(console, store, typed[0], typed[1], static_cast<int>(typed[2]))) {
             return;
+        }
     }
 }
 
@@ -122,15 +131,17 @@ void type_cpu_times(Console& console, ConsoleDataStore& store) {
     for (;;) {
         const std::vector<double> typed =
             ask_numbers(console, {"    " + prompt}, {any_real, any_integer});
-        if (any_negative(typed))
+        if (any_negative(typed)) {
             return;
+        }
         int flag = static_cast<int>(typed[1]);
         while (flag != 0 && flag != 1) {
             flag = ask_integer(console,
                                {"  **THE SECOND VALUE MUST BE ZERO OR ONE; RE-ENTER THAT VALUE."});
         }
-        if (!add_data_entry(console, store, {.cpu = typed[0], .ends_in_failure = flag == 1}))
+        if (!add_data_entry(console, store, {.cpu = typed[0], .ends_in_failure = flag == 1})) {
             return;
+        }
     }
 }
 
@@ -142,20 +153,22 @@ void type_intervals(Console& console, ConsoleDataStore& store) {
         const std::vector<double> typed =
             ask_numbers(console, {"    " + prompt}, {any_real, any_real});
         if (any_negative(typed) ||
-            !add_data_entry(console, store, {.faults = typed[0], .length = typed[1]}))
+            !add_data_entry(console, store, {.faults = typed[0], .length = typed[1]})) {
             return;
+        }
     }
 }
 
 } // namespace
 
 void typed_data_input(Console& console, ConsoleDataStore& store) {
-    if (store.data_type == DataType::intervals)
+    if (store.data_type == DataType::intervals) {
         type_intervals(console, store);
-    else if (store.data_type == DataType::cpu)
+    } else if (store.data_type == DataType::cpu) {
         type_cpu_times(console, store);
-    else
+    } else {
         type_clock_readings(console, store);
+    }
 }
 
 void report_store_full(Console& console) {

@@ -74,12 +74,14 @@ void list_fit_residuals(Console& console, const ModelFitRecord& fit) {
 void offer_plot_file(Console& console, OutputFile& file, const ModelFitRecord& fit) {
     if (!ask_yes(console,
                  {" ", "   ENTER ONE TO PLACE THE PLOT AND GOODNESS-OF-FIT STATISTIC ON THE",
-                  "   OPTIONAL QOLMAR PLOT FILE; ELSE ZERO."}))
+                  "   OPTIONAL QOLMAR PLOT FILE; ELSE ZERO."})) {
         return;
+    }
     const std::string title =
         ask_title(console, {"   ENTER A PLOT TITLE FOR THE DATA (UP TO 40 CHARACTERS)."}, 40);
-    if (const std::error_code error = write_plot_file(file, title, fit))
+    if (const std::error_code error = write_plot_file(file, title, fit)) {
         report_write_error(console, file.name, error);
+    }
 }
 
 } // namespace
@@ -90,12 +92,14 @@ void fit_analysis_menu(RunState& run, const ModelFitRecord& fit) {
     show(run.console, fit.note);
     for (;;) {
         const int option = choose(run.console, analyses_menu);
-        if (option < 1 || option > std::ssize(analyses))
+        if (option < 1 || option > std::ssize(analyses)) {
             break;
+        }
         analyses[option - 1](run.console, fit);
     }
-    if (run.plot_file)
+    if (run.plot_file) {
         offer_plot_file(run.console, *run.plot_file, fit);
+    }
 }
 
 } // namespace qolmar

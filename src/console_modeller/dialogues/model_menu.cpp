@@ -31,17 +31,20 @@ void offer_models(RunState& run, const std::string& subject, const std::string& 
               .list = {heading},
               .subject_in_list = "MODEL OPTION",
               .starts_page = true};
-    for (const Model& model : offered)
+    for (const Model& model : offered) {
         menu.list.push_back(integer_field(++menu.options, 5) + " " + model.title);
+    }
     menu.list.push_back(integer_field(++menu.options, 5) + " RETURN TO THE MAIN PROGRAM");
 
     for (;;) {
         const int option = choose(run.console, menu);
-        if (option < 1 || option >= menu.options)
+        if (option < 1 || option >= menu.options) {
             return;
+        }
         const Series& data = choose_series(run.console, run.store, {" "});
-        if (has_enough(run.console, data, 2))
+        if (has_enough(run.console, data, 2)) {
             offered[option - 1].dialogue(run, data);
+        }
     }
 }
 
@@ -49,8 +52,9 @@ bool accepts_units(Console& console, const ConsoleDataStore& store) {
     show(console, {" ", "   THIS DATA ANALYSIS WILL BE PERFORMED IN UNITS CONSISTENT WITH THE",
                    "   STORED DATA.  THIS MEANS THAT:", " "});
     for (const Series& series : store.series) {
-        if (series.values.empty())
+        if (series.values.empty()) {
             continue;
+        }
         show(console,
              {"     " + clock_name(series.kind) +
               " TBF ESTIMATIONS AND PREDICTIONS WILL BE MADE IN " + unit_name(series.units)});

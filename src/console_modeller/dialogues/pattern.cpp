@@ -23,11 +23,13 @@ bool wants_fit_analysis(Console& console) {
 
 const ModelFitRecord& choose_fit(Console& console, const std::map<int, ModelFitRecord>& fits,
                                  const Records& question) {
-    if (fits.size() == 1)
+    if (fits.size() == 1) {
         return fits.begin()->second;
+    }
     for (;;) {
-        if (const auto chosen = fits.find(ask_integer(console, question)); chosen != fits.end())
+        if (const auto chosen = fits.find(ask_integer(console, question)); chosen != fits.end()) {
             return chosen->second;
+        }
         show(console, {"  **THERE ARE NO ESTIMATES OF THAT NUMBER; TRY AGAIN."});
     }
 }
@@ -35,8 +37,10 @@ const ModelFitRecord& choose_fit(Console& console, const std::map<int, ModelFitR
 } // namespace
 
 bool introduce(Console& console, const Description& description) {
-    if (!ask_yes(console, {"   ENTER ONE FOR " + description.subject + " DESCRIPTION; ELSE ZERO."}))
+    if (!ask_yes(console,
+                 {"   ENTER ONE FOR " + description.subject + " DESCRIPTION; ELSE ZERO."})) {
         return true;
+    }
     show_pages(console, description.pages);
     return ask_yes(console,
                    {" ", "    IF THE ASSUMPTIONS ARE  GENERALLY SATISFIED AND THE APPROPRIATE",
@@ -47,8 +51,9 @@ bool introduce(Console& console, const Description& description) {
 void show_pages(Console& console, const std::vector<Records>& pages) {
     for (const Records& page : pages) {
         show(console, page);
-        if (&page != &pages.back())
+        if (&page != &pages.back()) {
             ask_integer(console, {" ", "    ENTER ONE TO CONTINUE THE DESCRIPTION LIST."});
+        }
     }
 }
 
@@ -70,14 +75,17 @@ void offer_variants(RunState& run, const Variants& variants,
     std::map<int, ModelFitRecord> fits;
     for (;;) {
         const int variant = ask_integer(run.console, variants.question);
-        if (variant < 1 || variant > variants.count)
+        if (variant < 1 || variant > variants.count) {
             break;
+        }
         fits.erase(variant);
-        if (const Fit fit = estimate_and_predict(variant))
+        if (const Fit fit = estimate_and_predict(variant)) {
             fits.emplace(variant, *fit);
+        }
     }
-    if (!fits.empty() && wants_fit_analysis(run.console))
+    if (!fits.empty() && wants_fit_analysis(run.console)) {
         fit_analysis_menu(run, choose_fit(run.console, fits, variants.analysis_question));
+    }
 }
 
 void offer_methods(RunState& run, const std::function<Fit(Method)>& estimate_and_predict) {
@@ -92,8 +100,9 @@ void offer_methods(RunState& run, const std::function<Fit(Method)>& estimate_and
 }
 
 void offer_fit_analysis(RunState& run, const Fit& fit) {
-    if (fit && wants_fit_analysis(run.console))
+    if (fit && wants_fit_analysis(run.console)) {
         fit_analysis_menu(run, *fit);
+    }
 }
 
 std::string method_name(Method method) {
@@ -109,8 +118,9 @@ bool wants_other_start(Console& console, const Records& initial_estimates) {
 
 double ask_initial_total(Console& console, double least) {
     // Absurd data must not leave the user without any answer that is accepted.
-    if (!(least <= greatest_start))
+    if (!(least <= greatest_start)) {
         least = greatest_start;
+    }
     return ask_real(console,
                     {" ", "    ENTER INITIAL ESTIMATE FOR THE TOTAL NUMBER OF FAULTS",
                      "    (BETWEEN" + short_real(least) + " AND 0.10000E+08)."},

@@ -35,8 +35,9 @@ Records menu_of(const std::vector<Prediction>& predictions) {
 void offer_predictions(Console& console, const std::vector<Prediction>& predictions) {
     for (;;) {
         const int option = ask_integer(console, menu_of(predictions));
-        if (option < 1 || option > std::ssize(predictions))
+        if (option < 1 || option > std::ssize(predictions)) {
             return;
+        }
         predictions[option - 1].dialogue(console);
     }
 }
@@ -45,8 +46,9 @@ Prediction repeated(Records title, Question question, Reply reply) {
     question.allowed.or_zero = true;
     const Records prompt{"    " + question.prompt + ", OR ZERO TO END."};
     return {std::move(title), [=, reply = std::move(reply)](Console& console) {
-                while (const double answer = ask_real(console, prompt, question.allowed))
+                while (const double answer = ask_real(console, prompt, question.allowed)) {
                     reply(console, answer);
+                }
             }};
 }
 
@@ -56,8 +58,9 @@ void show_results(Console& console, const std::vector<Result>& results) {
         show(console, {"  **THAT PREDICTION CANNOT BE MADE WITH THESE ESTIMATES.", ""});
         return;
     }
-    for (const Result& result : results)
+    for (const Result& result : results) {
         show(console, {"    " + result.label + short_real(result.value)});
+    }
     show(console, {""});
 }
 

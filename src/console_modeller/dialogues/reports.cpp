@@ -22,8 +22,9 @@ std::string estimate_line(const std::string& label, double value) {
 std::string estimate_line(const std::string& label, const models::Bounded& estimate,
                           bool with_bounds) {
     std::string line = estimate_line(label, estimate.value);
-    if (with_bounds)
+    if (with_bounds) {
         line += " (" + real_field(estimate.lower, 4) + "," + real_field(estimate.upper, 4) + ")";
+    }
     return line;
 }
 

@@ -47,8 +47,9 @@ Scale scale_of(const CharacterPlot& plot) {
     std::vector<double> values(plot.data.begin(), plot.data.end());
     values.insert(values.end(), plot.predicted.begin(), plot.predicted.end());
     std::erase_if(values, [](double value) { return !std::isfinite(value); });
-    if (values.empty())
+    if (values.empty()) {
         return {-1, 1};
+    }
     const auto [least, most] = std::ranges::minmax(values);
     const double margin = least == most ? 1 : 0;
     return {std::floor(least - margin), std::ceil(most + margin)};
@@ -62,10 +63,12 @@ std::size_t row_of(double value, Scale scale) {
 Grid draw_section(const CharacterPlot& plot, Scale scale, std::size_t first) {
     Grid grid = blank_grid(section_columns);
     for (std::size_t i = first; i < std::min(first + section_columns, plot.data.size()); ++i) {
-        if (std::isfinite(plot.data[i]))
+        if (std::isfinite(plot.data[i])) {
             grid[row_of(plot.data[i], scale)][i - first] = '*';
-        if (!plot.predicted.empty() && std::isfinite(plot.predicted[i]))
+        }
+        if (!plot.predicted.empty() && std::isfinite(plot.predicted[i])) {
             overlay(grid[row_of(plot.predicted[i], scale)][i - first], 'P');
+        }
     }
     return grid;
 }
@@ -78,20 +81,24 @@ Records section_records(const CharacterPlot& plot, Scale scale, std::size_t firs
     labels[0] = " " + long_real(scale.bottom);
 
     Records records{" "};
-    if (plot.title)
+    if (plot.title) {
         records += {blanks(28) + *plot.title, ""};
+    }
     records += {" "};
 
     const Grid grid = draw_section(plot, scale, first);
-    for (std::size_t row = rows; row-- > 0;)
+    for (std::size_t row = rows; row-- > 0;) {
         records += {text_field(labels[row], 16) + " !" + grid[row]};
+    }
 
     std::string ticks = blanks(8);
-    for (std::size_t tick = first; tick <= first + section_columns; tick += 10)
+    for (std::size_t tick = first; tick <= first + section_columns; tick += 10) {
         ticks += integer_field(tick, 10);
+    }
     records += {blanks(17) + "+---------+---------+---------+---------+---------+", ticks, " "};
-    if (plot.title)
+    if (plot.title) {
         records += {blanks(38) + text_field(plot.x_label, 10)};
+    }
     return records + Records{" "};
 }
 
@@ -102,12 +109,14 @@ void character_plot(Console& console, const CharacterPlot& plot) {
         " ", "    ENTER ONE TO VIEW THE NEXT SECTION; ELSE ZERO TO EXIT PLOTTER."};
     const Scale scale = scale_of(plot);
     for (std::size_t first = 0; first < plot.data.size(); first += section_columns) {
-        if (first > 0 && !ask_yes(console, next_section))
+        if (first > 0 && !ask_yes(console, next_section)) {
             return;
+        }
         show(console, section_records(plot, scale, first));
     }
-    if (!plot.title)
+    if (!plot.title) {
         pause(console);
+    }
 }
 
 void scatter_plot(Console& console, std::span<const double> values) {
@@ -125,8 +134,9 @@ void u_y_plot(Console& console, std::span<const double> values, char symbol) {
     }
 
     Records records;
-    for (std::size_t row = rows; row-- > 0;)
+    for (std::size_t row = rows; row-- > 0;) {
         records += {(row == rows - 1 ? "   1 !" : "     !") + grid[row]};
+    }
     records += {"   0 +---------+---------+---------+---------+---------+---------+",
                 "     0                   1/NS WITH A STEP OF" + integer_field(step, 2) +
                     "                   1"};

@@ -45,8 +45,9 @@ void plot_smoothed_on_request(Console& console, CharacterPlot plot, const std::s
 
 void plot_data(Console& console, ConsoleDataStore& store) {
     const Series& series = choose_series(console, store, {}, 1);
-    if (!has_enough(console, series, 1))
+    if (!has_enough(console, series, 1)) {
         return;
+    }
     const bool intervals = series.kind == Kind::intervals;
     plot_smoothed_on_request(console,
                              titled_plot(console, series, intervals ? "COUNT PLOT" : "PLOT"),

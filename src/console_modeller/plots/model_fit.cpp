@@ -9,8 +9,9 @@ ModelFitRecord time_model_fit(const Series& data, const models::FittedTimes& fit
 
 std::vector<double> residuals(const ModelFitRecord& fit) {
     std::vector<double> differences;
-    for (std::size_t i = 0; i < fit.fitted.size(); ++i)
+    for (std::size_t i = 0; i < fit.fitted.size(); ++i) {
         differences.push_back(fit.data.values[i] - fit.fitted[i]);
+    }
     return differences;
 }
 

@@ -17,8 +17,9 @@ Records time_heading(const std::string& header, const ModelFitRecord& fit) {
 Records count_heading(const std::string& header, const ModelFitRecord& fit) {
     const Records labels{header, " INTERVAL NUMBER     FAULT COUNT         TESTING LENGTH "};
     const models::ChiSquare test = chi_square(fit, models::standard_cell_frequency);
-    if (test.flag == models::ChiSquareFlag::no_degrees_of_freedom)
+    if (test.flag == models::ChiSquareFlag::no_degrees_of_freedom) {
         return labels + Records{" CHI-SQUARE STATISTIC NOT AVAILABLE", " "};
+    }
 
     const bool short_cell = test.flag == models::ChiSquareFlag::short_last_cell;
     return labels + Records{" CHI-SQUARE STATISTIC IS" + long_real(test.statistic) + " WITH" +
@@ -39,8 +40,9 @@ Records value_block(const std::string& name, std::span<const double> values,
 }
 
 Records smoothed_block(const std::string& name, std::span<const double> values) {
-    if (values.size() < fewest_to_smooth)
+    if (values.size() < fewest_to_smooth) {
         return {" *** SAMPLE SIZE TOO SMALL TO SMOOTH ***"};
+    }
     return value_block("SMOOTHED " + name, smooth_twice(values));
 }
 

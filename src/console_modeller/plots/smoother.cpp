@@ -13,8 +13,9 @@ bool is_peak_or_valley(double before, double value, double after) {
 
 // Replaces a value by the median of it and two others; true if that changes it.
 bool take_median(double& value, double one, double other) {
-    if (!is_peak_or_valley(one, value, other))
+    if (!is_peak_or_valley(one, value, other)) {
         return false;
+    }
     value = value > one ? std::max(one, other) : std::min(one, other);
     return true;
 }
@@ -31,8 +32,9 @@ void take_running_medians(Values& y) {
     for (bool changed = true; changed;) {
         changed = false;
         const Values before = y;
-        for (std::size_t i = 1; i + 1 < n; ++i)
+        for (std::size_t i = 1; i + 1 < n; ++i) {
             changed |= take_median(y[i], before[i - 1], before[i + 1]);
+        }
     }
     smooth_end(y[0], y[1], y[2]);
     smooth_end(y[n - 1], y[n - 2], y[n - 3]);
@@ -48,12 +50,15 @@ bool split_flats(Values& y) {
         // A flat at an end of the series has its one neighbour on both sides.
         const double left = before[i > 0 ? i - 1 : 2];
         const double right = before[i + 2 < n ? i + 2 : n - 3];
-        if (before[i] != before[i + 1] || !is_peak_or_valley(left, before[i], right))
+        if (before[i] != before[i + 1] || !is_peak_or_valley(left, before[i], right)) {
             continue;
-        if (i >= 2)
+        }
+        if (i >= 2) {
             changed |= smooth_end(y[i], left, before[i - 2]);
-        if (i + 3 < n)
+        }
+        if (i + 3 < n) {
             changed |= smooth_end(y[i + 1], right, before[i + 3]);
+        }
     }
     return changed;
 }
@@ -61,16 +66,18 @@ bool split_flats(Values& y) {
 // "H".
 void hann(Values& y) {
     const Values before = y;
-    for (std::size_t i = 1; i + 1 < y.size(); ++i)
+    for (std::size_t i = 1; i + 1 < y.size(); ++i) {
         y[i] = (before[i - 1] + 2 * before[i] + before[i + 1]) / 4;
+    }
 }
 
 } // namespace
 
 Values smooth_3rssh(Values values) {
     take_running_medians(values);
-    for (int round = 0; round < 2 && split_flats(values); ++round)
+    for (int round = 0; round < 2 && split_flats(values); ++round) {
         take_running_medians(values);
+    }
     hann(values);
     return values;
 }
@@ -78,11 +85,13 @@ Values smooth_3rssh(Values values) {
 Values smooth_twice(std::span<const double> values) {
     Values smooth = smooth_3rssh({values.begin(), values.end()});
     Values rough;
-    for (std::size_t i = 0; i < values.size(); ++i)
+    for (std::size_t i = 0; i < values.size(); ++i) {
         rough.push_back(values[i] - smooth[i]);
+    }
     rough = smooth_3rssh(rough);
-    for (std::size_t i = 0; i < values.size(); ++i)
+    for (std::size_t i = 0; i < values.size(); ++i) {
         smooth[i] += rough[i];
+    }
     return smooth;
 }
 

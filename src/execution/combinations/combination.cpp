@@ -22,8 +22,8 @@ Components find_components(const ModelDefinition& combination, const FinishedRes
     return components;
 }
 
-/// -ln of the weighted mean of the likelihoods. Those underflow, so they are taken relative to the
-/// largest that counts.
+// -ln of the weighted mean of the likelihoods. Those underflow, so they are taken relative to the
+// largest that counts.
 float mixed_likelihood(const Components& components, std::size_t index) {
     const auto running = [&](const CombinationComponent& component) -> double {
         return component.set->blocks.evaluations[index].running_likelihood;
@@ -82,7 +82,7 @@ double ks_statistic_of_predictions(std::span<const ModelResultRecord> range) {
     return models::kolmogorov_distance(u);
 }
 
-/// Three for each model involved, and one more for an estimated alpha.
+// Three for each model involved, and one more for an estimated alpha.
 int parameter_count(const std::vector<std::string>& components, const RunSnapshot& snapshot) {
     int count = 0;
     for (const std::string& name : components) {
@@ -114,7 +114,7 @@ void combination_goodness_of_fit(const std::vector<std::string>& all_components,
                                                       models::standard_cell_frequency));
 }
 
-/// The summed relative changes of the expected time from step to step.
+// The summed relative changes of the expected time from step to step.
 float noise(const RunSnapshot& snapshot, const ResultBlocks& blocks) {
     double sum = 0;
     for (std::size_t i = snapshot.first_step(); i < snapshot.last_step(); ++i) {

@@ -7,7 +7,7 @@
 namespace execution {
 namespace {
 
-/// The steps that a ranking looks back over.
+// The steps that a ranking looks back over.
 struct Window {
     std::size_t start = 0;
     std::size_t end = 0;
@@ -22,7 +22,7 @@ void sort_components_by_criterion(Components& components, Criterion criterion) {
                         [](const CombinationComponent& item) { return item.criterion; });
 }
 
-/// What a model expected at the start of the window, as a multiple of what it expects now.
+// What a model expected at the start of the window, as a multiple of what it expects now.
 float component_ratio(const ResultBlocks& blocks, Window window) {
     const double before = blocks.results[window.start].most_likely;
     const double now = blocks.results[window.end].most_likely;
@@ -32,7 +32,7 @@ float component_ratio(const ResultBlocks& blocks, Window window) {
     return is_infinite(now) ? 0 : clamp_to_float(before / now);
 }
 
-/// The largest criterion has the first rank.
+// The largest criterion has the first rank.
 void weigh_by_results(Components& components, const ModelDefinition& combination, Window window) {
     sort_components_by_criterion(components, [&](const ResultBlocks& blocks) {
         return combination.window_type == WindowType::fixed ? blocks.results[window.end].most_likely
@@ -44,7 +44,7 @@ void weigh_by_results(Components& components, const ModelDefinition& combination
     }
 }
 
-/// Each weight is the prequential likelihood over the window, relative to the best.
+// Each weight is the prequential likelihood over the window, relative to the best.
 void weigh_by_likelihood(Components& components, Window window) {
     sort_components_by_criterion(components, [&](const ResultBlocks& blocks) {
         const float now = blocks.evaluations[window.end].running_likelihood;

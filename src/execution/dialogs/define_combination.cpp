@@ -67,10 +67,12 @@ const platform::Message& message_for(DefinitionProblem problem) {
 
 std::vector<std::string> available_components(const Editor& editor) {
     std::vector<std::string> names;
-    for (const ModelDefinition& model : editor.tables.definitions)
+    for (const ModelDefinition& model : editor.tables.definitions) {
         if (model.data_type == editor.draft.data_type &&
-            std::ranges::count(editor.draft.components, model.name) == 0)
+            std::ranges::count(editor.draft.components, model.name) == 0) {
             names.push_back(model.name);
+        }
+    }
     return names;
 }
 
@@ -93,36 +95,45 @@ std::vector<std::string> weight_rows(const Editor& editor, bool normalized) {
 void enable_controls(Dialog& dialog, const Editor& editor) {
     const bool started = !editor.draft.components.empty();
     const bool editable = !editor.has_weights() || dialog.checked(field::relative);
-    for (const int control : {field::interfailure_times, field::failure_counts})
+    for (const int control : {field::interfailure_times, field::failure_counts}) {
         dialog.enable(control, !started);
-    for (const int control : {field::name, platform::ok_id})
+    }
+    for (const int control : {field::name, platform::ok_id}) {
         dialog.enable(control, started);
+    }
     dialog.enable(lists::add, editable && dialog.selection(lists::available));
     dialog.enable(lists::remove, editable && dialog.selection(lists::chosen));
-    if (editor.has_window())
-        for (const int control : {field::sliding, field::fixed, field::window_size})
+    if (editor.has_window()) {
+        for (const int control : {field::sliding, field::fixed, field::window_size}) {
             dialog.enable(control, started);
-    if (!editor.has_weights())
+        }
+    }
+    if (!editor.has_weights()) {
         return;
-    for (const int control : {field::relative, field::normalized})
+    }
+    for (const int control : {field::relative, field::normalized}) {
         dialog.enable(control, started || !editable);
-    for (const int control : {field::weight, field::set_weight})
+    }
+    for (const int control : {field::weight, field::set_weight}) {
         dialog.enable(control, editable && dialog.selection(editor.weight_list()));
+    }
 }
 
 // Keeps the selected row.
 void show_weights(Dialog& dialog, const Editor& editor) {
     const std::optional<int> row = dialog.selection(editor.weight_list());
     dialog.set_items(editor.weight_list(), weight_rows(editor, dialog.checked(field::normalized)));
-    if (row && *row < std::ssize(editor.draft.weights))
+    if (row && *row < std::ssize(editor.draft.weights)) {
         dialog.select(editor.weight_list(), row);
+    }
 }
 
 void show_lists(Dialog& dialog, const Editor& editor) {
     dialog.set_items(lists::available, available_components(editor));
     dialog.set_items(lists::chosen, editor.draft.components);
-    if (editor.has_weights())
+    if (editor.has_weights()) {
         show_weights(dialog, editor);
+    }
 }
 
 void show_draft(Dialog& dialog, const Editor& editor) {
@@ -130,8 +141,9 @@ void show_draft(Dialog& dialog, const Editor& editor) {
     dialog.set_text(field::name, draft.name);
     dialog.set_checked(draft.data_type == DataType::failure_counts ? field::failure_counts
                                                                    : field::interfailure_times);
-    if (editor.has_weights())
+    if (editor.has_weights()) {
         dialog.set_checked(field::relative);
+    }
     if (editor.has_window()) {
         dialog.set_checked(draft.window_type == WindowType::fixed ? field::fixed : field::sliding);
         dialog.set_text(field::window_size, std::to_string(draft.window_size));
@@ -143,11 +155,13 @@ void add_component(Dialog& dialog, Editor& editor) {
     const std::string model = dialog.text(lists::available);
     const Definitions& definitions = editor.tables.definitions;
     if (find_definition(definitions, model)->is_combination() &&
-        combination_refers_to(definitions, dialog.text(field::name), model))
+        combination_refers_to(definitions, dialog.text(field::name), model)) {
         return ui::refuse(dialog, resources::component_refers_back);
+    }
     editor.draft.components.push_back(model);
-    if (editor.has_weights())
+    if (editor.has_weights()) {
         editor.draft.weights.push_back(1);
+    }
     show_lists(dialog, editor);
 }
 
@@ -155,24 +169,27 @@ void add_component(Dialog& dialog, Editor& editor) {
 void remove_component(Dialog& dialog, Editor& editor, int row) {
     std::vector<int>& weights = editor.draft.weights;
     editor.draft.components.erase(editor.draft.components.begin() + row);
-    if (editor.has_weights())
+    if (editor.has_weights()) {
         weights.erase(editor.has_window() ? weights.end() - 1 : weights.begin() + row);
+    }
     editor.loaded_ranks = std::min(editor.loaded_ranks, weights.size());
     show_lists(dialog, editor);
 }
 
 void set_weight(Dialog& dialog, Editor& editor) {
     const int weight = ui::integer_field(dialog, field::weight).value_or(-1);
-    if (weight < 0 || weight > largest_weight)
+    if (weight < 0 || weight > largest_weight) {
         return ui::refuse_field(dialog, field::weight, resources::bad_component_weight);
+    }
     editor.draft.weights[*dialog.selection(editor.weight_list())] = weight;
     show_weights(dialog, editor);
 }
 
 void on_click(Dialog& dialog, const DialogEvent& event, Editor& editor) {
-    if (const std::optional<Move> move = requested_move(dialog, event))
+    if (const std::optional<Move> move = requested_move(dialog, event)) {
         return move->adds ? add_component(dialog, editor)
                           : remove_component(dialog, editor, move->row);
+    }
     switch (event.control) {
     case field::interfailure_times:
     case field::failure_counts:
@@ -192,26 +209,32 @@ void on_click(Dialog& dialog, const DialogEvent& event, Editor& editor) {
 
 void on_selection(Dialog& dialog, int list, const Editor& editor) {
     follow_selection(dialog, list);
-    if (editor.has_weights() && list == editor.weight_list())
-        if (const std::optional<int> row = dialog.selection(list))
+    if (editor.has_weights() && list == editor.weight_list()) {
+        if (const std::optional<int> row = dialog.selection(list)) {
             dialog.set_text(field::weight, std::to_string(editor.draft.weights[*row]));
+        }
+    }
 }
 
 void check_field(Dialog& dialog, int id, const Editor& editor) {
     const int number = ui::integer_field(dialog, id).value_or(0);
-    if (id == field::weight && number > largest_weight)
+    if (id == field::weight && number > largest_weight) {
         ui::refuse_field(dialog, id, resources::bad_component_weight);
-    if (id == field::window_size && number <= 1)
+    }
+    if (id == field::window_size && number <= 1) {
         ui::refuse_field(dialog, id, resources::bad_window_size);
-    if (id != field::name)
+    }
+    if (id != field::name) {
         return;
+    }
     // The combination that is being modified stands among the available models itself.
     std::vector<std::string> others = available_components(editor);
     std::erase(others, dialog.text(id));
     const DefinitionProblem problem =
         check_combination_name(editor.tables, dialog.text(id), others);
-    if (problem != DefinitionProblem::none)
+    if (problem != DefinitionProblem::none) {
         ui::refuse_field(dialog, id, message_for(problem));
+    }
 }
 
 void accept_draft(Dialog& dialog, Editor& editor) {
@@ -221,11 +244,13 @@ void accept_draft(Dialog& dialog, Editor& editor) {
         draft.window_type = dialog.checked(field::fixed) ? WindowType::fixed : WindowType::sliding;
         draft.window_size = ui::integer_field(dialog, field::window_size).value_or(0);
     }
-    if (check_and_save(editor.tables, editor.profile, draft))
+    if (check_and_save(editor.tables, editor.profile, draft)) {
         return;
+    }
     dialog.keep_open();
-    if (draft.name.empty())
+    if (draft.name.empty()) {
         dialog.focus(field::name);
+    }
 }
 
 // Serves ELCSPEC, RSLTSPEC and EVALSPEC.
@@ -272,18 +297,21 @@ bool check_and_save(ModelTables& tables, platform::Profile& profile,
     if ((find_definition(tables.definitions, combination.name) ||
          is_in_definition_file(profile, combination.name)) &&
         platform::ask(resources::overwrite_definition, platform::Choices::yes_no, Answer::no) !=
-            Answer::yes)
+            Answer::yes) {
         return false;
+    }
     const std::error_code error = save_combination(tables, profile, combination);
-    if (error)
+    if (error) {
         platform::show_message(ui::filled(resources::definitions_not_written,
                                           profile.path().c_str(), error.message().c_str()));
+    }
     return !error;
 }
 
 void define_combination(ModelTables& tables, platform::Profile& profile, ModelKind kind) {
-    if (tables.definitions.size() >= most_definitions)
+    if (tables.definitions.size() >= most_definitions) {
         return platform::show_message(resources::too_many_definitions);
+    }
     run_editor({tables,
                 profile,
                 {.name = default_combination_name(profile, kind),

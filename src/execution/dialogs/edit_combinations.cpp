@@ -21,11 +21,14 @@ struct Editing {
 
 void show_combinations(Dialog& dialog, const Editing& editing) {
     std::vector<std::string> names;
-    for (const DataType type : {DataType::times_between_failures, DataType::failure_counts})
-        for (const ModelDefinition& model : editing.tables.definitions)
+    for (const DataType type : {DataType::times_between_failures, DataType::failure_counts}) {
+        for (const ModelDefinition& model : editing.tables.definitions) {
             if (model.is_combination() && model.data_type == type &&
-                !find_model_in_run_list(editing.tables, model.name))
+                !find_model_in_run_list(editing.tables, model.name)) {
                 names.push_back(model.name);
+            }
+        }
+    }
     dialog.set_items(field::combinations, names);
     dialog.enable(field::combinations, !names.empty());
     dialog.enable(field::restore, editing.last_removed.has_value());
@@ -33,22 +36,25 @@ void show_combinations(Dialog& dialog, const Editing& editing) {
 
 void remove_definition(Editing& editing, const std::string& name) {
     const Definitions& definitions = editing.tables.definitions;
-    if (const ModelDefinition* user = find_user_of(definitions, name))
+    if (const ModelDefinition* user = find_user_of(definitions, name)) {
         return platform::show_message(
             ui::filled(resources::combination_in_use, user->name.c_str()));
+    }
 
     const ModelDefinition removed = *find_definition(definitions, name);
-    if (const std::error_code error = remove_combination(editing.tables, editing.profile, name))
+    if (const std::error_code error = remove_combination(editing.tables, editing.profile, name)) {
         return platform::show_message(ui::filled(resources::definitions_not_written,
                                                  editing.profile.path().c_str(),
                                                  error.message().c_str()));
+    }
     editing.last_removed = removed;
 }
 
 void carry_out(int button, const std::string& selected, Editing& editing) {
     if (button == field::restore) {
-        if (check_and_save(editing.tables, editing.profile, *editing.last_removed))
+        if (check_and_save(editing.tables, editing.profile, *editing.last_removed)) {
             editing.last_removed.reset();
+        }
     } else if (selected.empty()) {
         platform::show_message(resources::no_combination_selected);
     } else if (button == field::modify) {
@@ -59,10 +65,12 @@ void carry_out(int button, const std::string& selected, Editing& editing) {
 }
 
 void DELMODELMSGPROC(Dialog& dialog, const ui::DialogEvent& event, Editing& editing) {
-    if (event.kind == Event::clicked)
+    if (event.kind == Event::clicked) {
         carry_out(event.control, dialog.text(field::combinations), editing);
-    if (event.kind == Event::opened || event.kind == Event::clicked)
+    }
+    if (event.kind == Event::opened || event.kind == Event::clicked) {
         show_combinations(dialog, editing);
+    }
 }
 
 } // namespace

@@ -14,36 +14,40 @@ namespace field = resources::model_range;
 void PARM_ESTMSGPROC(Dialog& dialog, const DialogEvent& event,
                      workspace::EstimationMethod& method) {
     using namespace resources::estimation;
-    if (event.kind == Event::opened)
+    if (event.kind == Event::opened) {
         dialog.set_checked(static_cast<int>(method));
-    if (event.kind == Event::accept)
+    }
+    if (event.kind == Event::accept) {
         method = workspace::EstimationMethod{
             ui::chosen_radio(dialog, {maximum_likelihood, least_squares})};
+    }
 }
 
 void check_point(Dialog& dialog, int id, int observations) {
     const std::optional<int> point = ui::integer_field(dialog, id);
-    if (dialog.text(id).empty() || point == 0)
+    if (dialog.text(id).empty() || point == 0) {
         ui::refuse_field(dialog, id, resources::range_point_missing);
-    else if (!point || *point < 1 || *point > observations)
+    } else if (!point || *point < 1 || *point > observations) {
         ui::refuse_field(dialog, id,
                          id == field::first  ? resources::bad_first_point
                          : id == field::last ? resources::bad_last_point
                                              : resources::bad_estimation_end);
+    }
 }
 
 void accept_range(Dialog& dialog, workspace::ModelRange& stored) {
     const workspace::ModelRange range{*ui::integer_field(dialog, field::first),
                                       *ui::integer_field(dialog, field::last),
                                       *ui::integer_field(dialog, field::estimation_end)};
-    if (range.estimation_end < range.first || range.first >= range.last)
+    if (range.estimation_end < range.first || range.first >= range.last) {
         ui::refuse_field(dialog, field::first, resources::bad_first_point);
-    else if (range.estimation_end >= range.last)
+    } else if (range.estimation_end >= range.last) {
         ui::refuse_field(dialog, field::estimation_end, resources::bad_estimation_end);
-    else if (range.last - range.first >= workspace::longest_model_range)
+    } else if (range.last - range.first >= workspace::longest_model_range) {
         ui::refuse(dialog, resources::range_too_long);
-    else
+    } else {
         stored = range;
+    }
 }
 
 void SEL_DATA_RANGEMSGPROC(Dialog& dialog, const DialogEvent& event, workspace::ModelRange& range,

@@ -20,19 +20,23 @@ namespace field = resources::prediction;
 void check_count(Dialog& dialog, const workspace::ModelRange& range) {
     const int most = range.last - range.first + 8000 / 3 - 1;
     const double count = ui::real_field(dialog, field::count).value_or(0);
-    if (count <= 0)
+    if (count <= 0) {
         ui::refuse_field(dialog, field::count, resources::too_few_predictions);
-    else if (count > most)
+    } else if (count > most) {
         ui::refuse_field(dialog, field::count, ui::filled(resources::too_many_predictions, most));
+    }
 }
 
 void IF_PREDMSGPROC(Dialog& dialog, const DialogEvent& event, WorkspaceState& state) {
-    if (event.kind == Event::opened)
+    if (event.kind == Event::opened) {
         dialog.set_text(field::count, std::to_string(state.times_to_predict));
-    if (event.kind == Event::check)
+    }
+    if (event.kind == Event::check) {
         check_count(dialog, state.range);
-    if (event.kind == Event::accept)
+    }
+    if (event.kind == Event::accept) {
         state.times_to_predict = *ui::integer_field(dialog, field::count);
+    }
 }
 
 IntervalChoice length_source(const Dialog& dialog) {
@@ -42,11 +46,13 @@ IntervalChoice length_source(const Dialog& dialog) {
 }
 
 std::optional<float> mean_length(const FailureData& data, int first, int last) {
-    if (first < 1 || first > last || last > record_count(data))
+    if (first < 1 || first > last || last > record_count(data)) {
         return std::nullopt;
+    }
     double total = 0;
-    for (int point = first; point <= last; ++point)
+    for (int point = first; point <= last; ++point) {
         total += data.counts[point - 1].length;
+    }
     return static_cast<float>(total / (last - first + 1));
 }
 
@@ -66,8 +72,9 @@ std::optional<float> chosen_length(const Dialog& dialog, const WorkspaceState& s
         break;
     }
     const double typed = ui::real_field(dialog, field::length).value_or(0);
-    if (typed < FLT_MIN || typed > FLT_MAX)
+    if (typed < FLT_MIN || typed > FLT_MAX) {
         return std::nullopt;
+    }
     return static_cast<float>(typed);
 }
 
@@ -88,18 +95,22 @@ void show_count_prediction(Dialog& dialog, const workspace::CountPrediction& pre
 }
 
 void show_average(Dialog& dialog, const WorkspaceState& state, const FailureData& data) {
-    if (length_source(dialog) == IntervalChoice::user_defined)
+    if (length_source(dialog) == IntervalChoice::user_defined) {
         return;
-    if (const std::optional<float> length = chosen_length(dialog, state, data))
+    }
+    if (const std::optional<float> length = chosen_length(dialog, state, data)) {
         dialog.set_text(field::length, support::fixed(*length));
+    }
 }
 
 void accept_count_prediction(Dialog& dialog, WorkspaceState& state, const FailureData& data) {
     const std::optional<float> length = chosen_length(dialog, state, data);
-    if (!length)
+    if (!length) {
         return ui::refuse(dialog, resources::bad_particular_range);
-    if (*length <= 0)
+    }
+    if (*length <= 0) {
         return ui::refuse(dialog, resources::bad_prediction_length);
+    }
 
     workspace::CountPrediction& prediction = state.count_prediction;
     prediction.intervals = *ui::integer_field(dialog, field::count);
@@ -122,18 +133,21 @@ void FC_PREDMSGPROC(Dialog& dialog, const DialogEvent& event, WorkspaceState& st
         enable_fields(dialog);
         show_average(dialog, state, data);
         if (event.control == field::average_of_particular_range &&
-            !chosen_length(dialog, state, data))
+            !chosen_length(dialog, state, data)) {
             ui::refuse(dialog, resources::bad_particular_range);
+        }
         break;
     case Event::changed:
         show_average(dialog, state, data);
         break;
     case Event::check:
-        if (event.control == field::count)
+        if (event.control == field::count) {
             check_count(dialog, state.range);
+        }
         if (event.control == field::length && !dialog.text(field::length).empty() &&
-            !chosen_length(dialog, state, data))
+            !chosen_length(dialog, state, data)) {
             ui::refuse_field(dialog, field::length, resources::bad_prediction_length);
+        }
         break;
     case Event::accept:
         accept_count_prediction(dialog, state, data);
@@ -146,8 +160,9 @@ void FC_PREDMSGPROC(Dialog& dialog, const DialogEvent& event, WorkspaceState& st
 } // namespace
 
 bool choose_predictions(WorkspaceState& state, const FailureData& data) {
-    if (holds_counts(data))
+    if (holds_counts(data)) {
         return ui::run_dialog(resources::FAILURE_COUNT_PREDICTION, FC_PREDMSGPROC, state, data);
+    }
     return ui::run_dialog(resources::PREDICT_INTERFAILURE_TIME, IF_PREDMSGPROC, state);
 }
 

@@ -24,8 +24,9 @@ struct ProgressDisplay {
 
 // False once "Stop Models" has closed the dialog.
 bool pump_model_messages(ProgressDisplay& display, const Progress& progress) {
-    if (progress.model != display.model)
+    if (progress.model != display.model) {
         display.model = progress.model;
+    }
     if (Clock::now() >= display.next_refresh) {
         display.dialog->set_text(resources::progress::model, display.model);
         display.dialog->set_text(resources::progress::step, std::string(progress.step));
@@ -47,8 +48,9 @@ platform::Message message_for(const BrooksMotleyDataError& error) {
 platform::Message out_of_memory(const ModelTables& tables, const std::string& model) {
     platform::Message message = resources::no_memory_to_run;
     const ModelDefinition* definition = find_definition(tables.definitions, model);
-    if (definition && definition->is_combination())
+    if (definition && definition->is_combination()) {
         message.caption = resources::combination_error_caption;
+    }
     return message;
 }
 
@@ -70,10 +72,12 @@ std::optional<FinishedResults> run_with_progress(ModelTables& tables,
     }
     display.dialog.reset();
 
-    if (outcome.invalid_range)
+    if (outcome.invalid_range) {
         platform::show_message(resources::too_few_observations);
-    if (outcome.data_error)
+    }
+    if (outcome.data_error) {
         platform::show_message(message_for(*outcome.data_error));
+    }
     return std::move(outcome.results);
 }
 

@@ -33,8 +33,9 @@ void add_model(Dialog& dialog, Selection& selection) {
     show_lists(dialog, selection);
     dialog.select(lists::chosen, find_listbox_string(dialog, lists::chosen, name));
     follow_selection(dialog, lists::chosen);
-    if (notice == SelectionNotice::schneidewind_uses_all_data)
+    if (notice == SelectionNotice::schneidewind_uses_all_data) {
         platform::show_message(resources::schneidewind_uses_all_data);
+    }
 }
 
 void remove_model(Dialog& dialog, Selection& selection) {
@@ -54,16 +55,19 @@ void SELMODELMSGPROC(Dialog& dialog, const DialogEvent& event, Selection& select
         break;
     case Event::clicked:
     case Event::double_clicked:
-        if (const std::optional<Move> move = requested_move(dialog, event))
+        if (const std::optional<Move> move = requested_move(dialog, event)) {
             (move->adds ? add_model : remove_model)(dialog, selection);
+        }
         break;
     case Event::accept:
-        if (dialog.items(lists::chosen).empty())
+        if (dialog.items(lists::chosen).empty()) {
             ui::refuse(dialog, resources::no_model_selected);
+        }
         break;
     case Event::cancel:
-        for (const std::string& name : selection.added)
+        for (const std::string& name : selection.added) {
             deselect_model(selection.tables, name);
+        }
         break;
     default:
         break;
@@ -75,14 +79,17 @@ void SELMODELMSGPROC(Dialog& dialog, const DialogEvent& event, Selection& select
 bool select_models(ModelTables& tables, const workspace::FailureData& data,
                    workspace::WorkspaceState& state) {
     Selection selection{tables, data.type, find_restrictions(data, state)};
-    if (selection.restrictions.unequal_intervals)
+    if (selection.restrictions.unequal_intervals) {
         platform::show_message(resources::schneidewind_unavailable);
-    if (selection.restrictions.least_squares)
+    }
+    if (selection.restrictions.least_squares) {
         platform::show_message(resources::evaluation_based_unavailable);
+    }
     deselect_unavailable(tables, selection.type, selection.restrictions);
 
-    if (!ui::run_dialog(resources::SELMODEL, SELMODELMSGPROC, selection))
+    if (!ui::run_dialog(resources::SELMODEL, SELMODELMSGPROC, selection)) {
         return false;
+    }
     ask_for_model_options(tables, data, state);
     return true;
 }

@@ -10,7 +10,7 @@ namespace {
 using models::ApplicabilityOption;
 using models::ResultFlag;
 
-/// By `ModelIndex`.
+// By `ModelIndex`.
 constexpr std::array drivers{
     run_geometric,           run_jelinski_moranda, run_littlewood_verrall, run_musa_basic,
     run_musa_okumoto,        run_nhpp_tbe,         run_brooks_motley_bin,  run_brooks_motley_pois,

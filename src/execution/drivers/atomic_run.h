@@ -7,8 +7,8 @@
 
 namespace execution {
 
-/// Fits a model at every step, then predicts from the last fit and evaluates the others. Gives
-/// nothing if it is stopped before its last step. The reliability is left to `model_reliability`.
+// Fits a model at every step, then predicts from the last fit and evaluates the others. Gives
+// nothing if it is stopped before its last step. The reliability is left to `model_reliability`.
 std::optional<ResultBlocks> run_atomic_model(ModelIndex model, const ModelInputs& inputs,
                                              ProgressReporter& progress);
 

@@ -68,7 +68,7 @@ models::GpnEstimate gpn_fit(const ModelInputs& inputs, const models::GpnData& da
                                 {data.counts, data.lengths, corrected});
 }
 
-/// The failures expected in an interval, after so many were `found`.
+// The failures expected in an interval, after so many were `found`.
 double gpn_count(const models::GpnEstimate& estimate, double found, double length) {
     return (estimate.total_faults.value - found) * estimate.phi.value *
            models::gpn_weight(estimate, length);
@@ -88,7 +88,7 @@ FinalFit predict_generalized_poisson(const models::GpnEstimate& estimate,
     return fit;
 }
 
-/// The routines in which NHPP (intervals) and the S-shaped model differ.
+// The routines in which NHPP (intervals) and the S-shaped model differ.
 struct IntervalProcess {
     decltype(&models::npi_predict_interval) predict_interval;
     decltype(&models::npi_predict_fitted) predict_fitted;
@@ -133,7 +133,7 @@ Step interval_process_step(const IntervalProcess& process, const models::Interva
     return step;
 }
 
-/// The failures expected in the k-th interval of the model's own time scale.
+// The failures expected in the k-th interval of the model's own time scale.
 double sdw_count(const models::SdwEstimate& estimate, std::size_t k) {
     return estimate.alpha / estimate.beta * std::expm1(estimate.beta) *
            std::exp(-estimate.beta * static_cast<double>(k));

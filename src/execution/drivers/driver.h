@@ -8,17 +8,17 @@
 
 namespace execution {
 
-/// What the fit of the whole range makes of all the points.
+// What the fit of the whole range makes of all the points.
 struct FinalFit {
-    std::vector<double> predictions{}; ///< the fitted values, then the future ones
-    std::vector<double> u{};           ///< times: for the range, in time order
-    double distance = 0;               ///< times: Kolmogorov's
-    models::ChiSquare chi_square{};    ///< counts
+    std::vector<double> predictions{}; // the fitted values, then the future ones
+    std::vector<double> u{};           // times: for the range, in time order
+    double distance = 0;               // times: Kolmogorov's
+    models::ChiSquare chi_square{};    // counts
 };
 
 using Parameters = std::array<double, 3>;
 
-/// One fit. The functions refer to the inputs, and are called only if it succeeded.
+// One fit. The functions refer to the inputs, and are called only if it succeeded.
 struct Step {
     models::ResultFlag flag = models::ResultFlag::success;
     Parameters estimates{};
@@ -26,18 +26,18 @@ struct Step {
     Parameters upper_bounds{missing, missing, missing};
     models::Bounded most_likely{missing, missing, missing};
 
-    /// Called for the last step.
+    // Called for the last step.
     std::function<FinalFit()> predict{};
 
-    /// Judges the fit by the next observation. All passes of the evaluation share these.
+    // Judges the fit by the next observation. All passes of the evaluation share these.
     std::function<models::Forecast()> forecast{};
 
-    /// Instead of `forecast`, where the evaluation needs the last step's estimate. A model with
-    /// neither is not evaluated.
+    // Instead of `forecast`, where the evaluation needs the last step's estimate. A model with
+    // neither is not evaluated.
     std::function<models::Forecasts(models::PrefixRange)> applicability_run{};
 };
 
-/// Each fits the first `n` points, at least two.
+// Each fits the first `n` points, at least two.
 Step run_geometric(const ModelInputs& inputs, std::size_t n);
 Step run_jelinski_moranda(const ModelInputs& inputs, std::size_t n);
 Step run_littlewood_verrall(const ModelInputs& inputs, std::size_t n);
@@ -52,8 +52,8 @@ Step run_nhpp_intervals(const ModelInputs& inputs, std::size_t n);
 Step run_schneidewind(const ModelInputs& inputs, std::size_t n);
 Step run_yamada_s_shaped(const ModelInputs& inputs, std::size_t n);
 
-/// Completes the fitted values with `next(i)` for each future point i, counted from 1 at the start
-/// of the range.
+// Completes the fitted values with `next(i)` for each future point i, counted from 1 at the start
+// of the range.
 void add_predictions(FinalFit& fit, const ModelInputs& inputs,
                      const std::function<double(std::size_t)>& next);
 

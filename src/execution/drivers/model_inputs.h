@@ -9,22 +9,22 @@
 
 namespace execution {
 
-/// Each series has an element for every point of the range.
+// Each series has an element for every point of the range.
 struct ModelInputs {
     ModelledData modelled{};
 
-    std::vector<double> values{}; ///< the times between failures, or the counts
-    std::vector<double> ends{};   ///< the time of each failure, or the end of each interval
+    std::vector<double> values{}; // the times between failures, or the counts
+    std::vector<double> ends{};   // the time of each failure, or the end of each interval
 
-    std::vector<double> lengths{}; ///< this and the next three for counts only
+    std::vector<double> lengths{}; // this and the next three for counts only
     std::vector<double> fractions{};
-    std::vector<double> found_before{}; ///< in all earlier intervals
+    std::vector<double> found_before{}; // in all earlier intervals
     PriorFailures prior_failures{};
 
     models::ModelEstimationMethod method{};
     models::LvForm lv_form{};
     models::GpnWeighting gpn_weighting{};
-    double gpn_alpha = 0; ///< the weighting's exponent, or where the search for it starts
+    double gpn_alpha = 0; // the weighting's exponent, or where the search for it starts
     models::SdwOptions sdw_options{};
 
     const RunSnapshot& snapshot() const { return modelled.snapshot; }
@@ -32,7 +32,7 @@ struct ModelInputs {
     models::Series first_values(std::size_t n) const { return models::Series(values).first(n); }
 };
 
-/// The state's range must be valid. A search for alpha is to start at `last_given_alpha`.
+// The state's range must be valid. A search for alpha is to start at `last_given_alpha`.
 ModelInputs build_model_inputs(const workspace::FailureData& data,
                                const workspace::WorkspaceState& state, double last_given_alpha);
 

@@ -17,7 +17,7 @@ double failures_between(const Records& records, std::size_t first, std::size_t e
     return sum;
 }
 
-/// The interval that the one at `index` names. Only a link that points backward can be followed.
+// The interval that the one at `index` names. Only a link that points backward can be followed.
 std::optional<std::size_t> follow_link(const Records& records, std::size_t index) {
     for (std::size_t earlier = index; earlier-- > 0;) {
         if (records[earlier].number == records[index].last_interval_to_include) {
@@ -27,7 +27,7 @@ std::optional<std::size_t> follow_link(const Records& records, std::size_t index
     return std::nullopt;
 }
 
-/// The failures along the chain from `index`, which ends on reaching the `first` of the range.
+// The failures along the chain from `index`, which ends on reaching the `first` of the range.
 std::optional<double> sum_prior_failures(const Records& records, std::size_t first,
                                          std::size_t index) {
     double sum = 0;

@@ -16,7 +16,7 @@ using models::ResultFlag;
 
 constexpr int lv_max_iterations = 1000;
 
-/// A search that ends with both betas this small never left its start.
+// A search that ends with both betas this small never left its start.
 constexpr double lv_least_betas = 1e-4;
 
 FinalFit final_fit(models::FittedTimes times) {
@@ -57,7 +57,7 @@ models::LvEstimate lv_fit_from_regression(models::Series times, models::LvForm f
                                lv_max_iterations);
 }
 
-/// From (0, 0) the search can fail, or stall and call that a success.
+// From (0, 0) the search can fail, or stall and call that a success.
 models::LvEstimate lv_fit_by_likelihood(models::Series times, models::LvForm form) {
     const models::LvEstimate estimate = models::lv_estimate(times, form, {}, lv_max_iterations);
     if (estimate.flag != ResultFlag::success || estimate.beta0 + estimate.beta1 < lv_least_betas) {
@@ -97,7 +97,7 @@ FinalFit predict_musa_okumoto(const models::MoEstimate& estimate, const ModelInp
     return fit;
 }
 
-/// The model's time between failure `number`, seen at `time`, and the one `before` it.
+// The model's time between failure `number`, seen at `time`, and the one `before` it.
 double nhtbe_time_between(const models::NhtbeEstimate& estimate, std::size_t number, double before,
                           double time) {
     if (estimate.flag != ResultFlag::success || estimate.a == 0 || estimate.b == 0) {

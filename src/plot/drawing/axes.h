@@ -1,6 +1,5 @@
-#pragma once
-
 // The frame of a plot: axes, ticks, labels, titles and grid, and where a value lies within it.
+#pragma once
 
 #include "platform/canvas.h"
 #include "plot/drawing/ticks.h"

@@ -1,6 +1,5 @@
-#pragma once
-
 // The fonts of a plot, and making a text fit its place.
+#pragma once
 
 #include "platform/canvas.h"
 

@@ -1,6 +1,5 @@
-#pragma once
-
 // The shapes and pens that tell the series apart, also in black and white.
+#pragma once
 
 #include "platform/canvas.h"
 #include "plot/colours.h"

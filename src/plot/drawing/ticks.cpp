@@ -56,6 +56,10 @@ double usable_range(double start, double range) {
     return std::clamp(range, finest, 2 * largest_value);
 }
 
+bool nearly_equal(double a, double b) {
+    return a == b || std::abs(a - b) < 0.0001;
+}
+
 // value / step, made whole when only round-off keeps it from being so.
 double in_steps(double value, double step) {
     const double ratio = value / step;
@@ -74,8 +78,6 @@ AxisTicks enclose(double start, double range, double step, double room_beyond) {
         .first = first * step, .step = step, .steps = std::max(1, static_cast<int>(last - first))};
 }
 
-} // namespace
-
 int integer_tick_step(int range) {
     for (const IntegerStep& row : integer_steps) {
         if (range <= row.largest_range) {
@@ -90,6 +92,7 @@ int integer_minor_step(int step) {
     return row != std::end(integer_steps) ? row->minor : widest_minor_step;
 }
 
+// Both need a positive, finite argument.
 double float_tick_step(double range) {
     const auto [exponent, power, mantissa] = scientific(range);
     if (mantissa < 2) {
@@ -112,9 +115,7 @@ double float_minor_step(double step) {
     return nearly_equal(mantissa, 10) ? 2.5 * power : power;
 }
 
-bool nearly_equal(double a, double b) {
-    return a == b || std::abs(a - b) < 0.0001;
-}
+} // namespace
 
 AxisTicks layout_integer_axis(double start, double range) {
     start = usable_start(start);

@@ -1,6 +1,5 @@
-#pragma once
-
 // Turns a range of values into round tick values and their labels.
+#pragma once
 
 #include <string>
 
@@ -17,15 +16,6 @@ struct AxisTicks {
     double span() const { return steps * step; }
     double last() const { return first + span(); }
 };
-
-int integer_tick_step(int range);
-int integer_minor_step(int step);
-
-// Both need a positive, finite argument.
-double float_tick_step(double range);
-double float_minor_step(double step);
-
-bool nearly_equal(double a, double b);
 
 // Ticks that enclose start .. start + range. Any arguments give a few, finite ticks: an empty range
 // is widened to 4.

@@ -1,6 +1,5 @@
-#pragma once
-
 // What the legend above a plot says.
+#pragma once
 
 #include "plot/plot_view.h"
 

@@ -1,7 +1,6 @@
-#pragma once
-
 // The points of a result set. They come from the finished run alone, so that later changes to the
 // data or the range cannot shift them.
+#pragma once
 
 #include "execution/finished_results.h"
 #include "plot/display_kind.h"

@@ -1,6 +1,5 @@
-#pragma once
-
 // Everything that one display plots, worked out before anything is drawn.
+#pragma once
 
 #include "execution/finished_results.h"
 #include "plot/plot_view.h"

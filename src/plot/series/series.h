@@ -1,6 +1,5 @@
-#pragma once
-
 // The points of a plot, in the units of its axes.
+#pragma once
 
 #include "execution/stored_values.h"
 

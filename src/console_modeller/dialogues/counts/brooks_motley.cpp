@@ -63,8 +63,9 @@ Coverage ask_coverage(Console& console, models::Series counts) {
     if (!ask_yes(console,
                  {" ", "   ENTER ONE TO INPUT  THE FRACTION OF THE PROGRAM  BEING TESTED AT",
                   "   EACH TESTING PERIOD, OR ZERO TO SET THE FRACTIONS ALL EQUAL TO 1",
-                  "   (I.E., THE ENTIRE PROGRAM WAS UNDER TEST IN EACH OCCASION)."}))
+                  "   (I.E., THE ENTIRE PROGRAM WAS UNDER TEST IN EACH OCCASION)."})) {
         return coverage;
+    }
 
     const std::string fraction = "    ENTER FRACTION OF CODE BEING TESTED IN PERIOD";
     coverage.fractions[0] = ask_real(console, {" ", fraction + "   1."}, fraction_of_program);
@@ -174,23 +175,27 @@ Fit estimate_and_predict(RunState& run, const Series& data, const models::BmData
     const models::BmEstimate estimate =
         models::bm_estimate(variant, periods, start, ask_iteration_maximum(run.console));
     const double remaining = estimate.parameters.total_faults - faults_found(periods);
-    if (!report(run.console, variant, estimate, remaining))
+    if (!report(run.console, variant, estimate, remaining)) {
         return std::nullopt;
+    }
 
-    if (guard_faults_remaining(run.console, remaining))
+    if (guard_faults_remaining(run.console, remaining)) {
         predict(run, estimate.parameters, faults_found(periods));
+    }
     return ModelFitRecord{data, models::bm_predict_fitted(estimate.parameters, periods)};
 }
 
 } // namespace
 
 void brooks_motley_menu(RunState& run, const Series& data) {
-    if (!introduce(run.console, description()))
+    if (!introduce(run.console, description())) {
         return;
+    }
     if (ask_yes(run.console,
                 {" ", "   ENTER ONE FOR DETAILS ON THE BINOMIAL AND POISSON METHODS;  ELSE",
-                 "   ZERO."}))
+                 "   ZERO."})) {
         show_pages(run.console, variant_details());
+    }
 
     const Coverage coverage = ask_coverage(run.console, data.values);
     const models::BmData periods{data.values, data.lengths, coverage.fractions,

@@ -39,8 +39,9 @@ Description description() {
 std::vector<double> ask_corrections(Console& console, const std::vector<double>& counts) {
     if (!ask_yes(console,
                  {" ", "   ENTER ONE IF ANY FAULTS DETECTED  IN A GIVEN TESTING PERIOD WERE",
-                  "   CORRECTED IN A LATER PERIOD; ELSE ZERO."}))
+                  "   CORRECTED IN A LATER PERIOD; ELSE ZERO."})) {
         return counts;
+    }
     std::vector<double> corrections;
     double uncorrected = 0;
     for (std::size_t period = 1; period <= counts.size(); ++period) {
@@ -66,8 +67,9 @@ GpnWeighting ask_weighting(Console& console, Method method, models::Series lengt
                      : "    * ALPHA CANNOT BE ESTIMATED IF THE INTERVAL LENGTHS ARE FIXED."}};
     int option = choose(console, menu);
     while (option < 1 || option > menu.options) {
-        if (option == 3 && lengths_vary)
+        if (option == 3 && lengths_vary) {
             show(console, {"  **ALPHA CAN BE ESTIMATED BY MAXIMUM LIKELIHOOD ONLY."});
+        }
         option = choose_from_list(console, menu);
     }
     return static_cast<GpnWeighting>(option);
@@ -80,8 +82,9 @@ GpnOptions ask_options(Console& console, Method method, const models::GpnData& p
         options.alpha = ask_real(console, {"   ENTER DESIRED ALPHA."}, exponent);
         return options;
     }
-    if (method == Method::least_squares)
+    if (method == Method::least_squares) {
         return options;
+    }
 
     const double found = periods.corrected.back() + periods.counts.back();
     options.start_total = found + 1;
@@ -107,8 +110,9 @@ Records heading(const GpnOptions& options, const GpnEstimate& estimate) {
     const std::string type = "TYPE" + integer_field(static_cast<int>(options.weighting), 2);
     switch (estimate.flag) {
     case ResultFlag::success:
-        if (options.method == Method::least_squares)
+        if (options.method == Method::least_squares) {
             return {" ", "   LS MODEL ESTIMATES, USING THE WEIGHTING FUNCTION " + type + " ARE:"};
+        }
         return {" ", "   ML MODEL ESTIMATES,  USING THE WEIGHTING FUNCTION " + type + ",  AFTER",
                 integer_field(estimate.iterations, 6) + " ITERATIONS ARE:"};
     case ResultFlag::iteration_limit:
@@ -130,16 +134,19 @@ Records heading(const GpnOptions& options, const GpnEstimate& estimate) {
 void report(Console& console, const GpnOptions& options, const GpnEstimate& estimate,
             const models::Bounded& remaining) {
     show(console, heading(options, estimate));
-    if (estimate.flag != ResultFlag::success && estimate.flag != ResultFlag::iteration_limit)
+    if (estimate.flag != ResultFlag::success && estimate.flag != ResultFlag::iteration_limit) {
         return;
+    }
     const bool bounds = gives_bounds(options);
-    if (bounds)
+    if (bounds) {
         show(console, {confidence_note});
+    }
     show(console, {estimate_line("PROPORTIONALITY CONSTANT", estimate.phi, bounds),
                    estimate_line("TOTAL NUMBER OF FAULTS", estimate.total_faults, bounds),
                    estimate_line("# OF FAULTS REMAINING", remaining, bounds)});
-    if (options.weighting == GpnWeighting::estimated_alpha)
+    if (options.weighting == GpnWeighting::estimated_alpha) {
         show(console, {estimate_line("AND ALPHA", estimate.alpha)});
+    }
 }
 
 Fit estimate_and_predict(RunState& run, const Series& data, models::Series corrections,
@@ -151,8 +158,9 @@ Fit estimate_and_predict(RunState& run, const Series& data, models::Series corre
     const models::Bounded remaining =
         faults_remaining(estimate.total_faults, models::sum(corrections));
     report(run.console, options, estimate, remaining);
-    if (estimate.flag != ResultFlag::success)
+    if (estimate.flag != ResultFlag::success) {
         return std::nullopt;
+    }
 
     const auto faults_in = [&](double length) {
         return models::gpn_predict_period(estimate, periods, length, corrections.back());
@@ -180,8 +188,9 @@ Fit estimate_and_predict(RunState& run, const Series& data, models::Series corre
 } // namespace
 
 void generalized_poisson_menu(RunState& run, const Series& data) {
-    if (!introduce(run.console, description()))
+    if (!introduce(run.console, description())) {
         return;
+    }
     const std::vector<double> corrections = ask_corrections(run.console, data.values);
     offer_methods(
         run, [&](Method method) { return estimate_and_predict(run, data, corrections, method); });

@@ -46,8 +46,9 @@ double show_estimates(Console& console, const std::string& model, const Interval
                       models::Series counts, bool bounds) {
     const models::Bounded remaining = faults_remaining(estimate.a, models::sum(counts));
     show(console, {" ", "   " + model + " ESTIMATES ARE:"});
-    if (bounds)
+    if (bounds) {
         show(console, {confidence_note});
+    }
     show(console, {estimate_line("PROPORTIONALITY CONSTANT", estimate.b, bounds),
                    estimate_line("TOTAL NUMBER OF FAULTS", estimate.a, bounds),
                    estimate_line("# OF FAULTS REMAINING", remaining, bounds)});
@@ -77,8 +78,9 @@ Fit run_nhpp(RunState& run, const Series& data, Method method) {
     const std::vector<double> ends = models::running_sums(data.lengths);
     const IntervalEstimate estimate = models::npi_estimate(method, {data.values, ends});
     const std::string model = method_name(method) + " MODEL";
-    if (!report_success(run.console, estimate.flag, model))
+    if (!report_success(run.console, estimate.flag, model)) {
         return std::nullopt;
+    }
 
     const double remaining = show_estimates(run.console, model, estimate, data.values,
                                             method == Method::maximum_likelihood);
@@ -86,8 +88,9 @@ Fit run_nhpp(RunState& run, const Series& data, Method method) {
         return models::npi_predict_interval(estimate.a.value, estimate.b.value, ends.back(),
                                             length);
     };
-    if (guard_faults_remaining(run.console, remaining))
+    if (guard_faults_remaining(run.console, remaining)) {
         offer_predictions(run.console, fault_predictions(run, remaining, faults_in));
+    }
     return ModelFitRecord{data, models::npi_predict_fitted(estimate, ends)};
 }
 
@@ -104,8 +107,9 @@ Prediction s_shaped_reliability(const IntervalEstimate& estimate, double now) {
 Fit run_s_shaped(RunState& run, const Series& data) {
     const std::vector<double> ends = models::running_sums(data.lengths);
     const IntervalEstimate estimate = models::ssh_estimate({data.values, ends});
-    if (!report_success(run.console, estimate.flag, "MODEL"))
+    if (!report_success(run.console, estimate.flag, "MODEL")) {
         return std::nullopt;
+    }
 
     const double remaining = show_estimates(run.console, "MODEL", estimate, data.values, true);
     const auto faults_in = [&](double length) {
@@ -123,13 +127,15 @@ Fit run_s_shaped(RunState& run, const Series& data) {
 } // namespace
 
 void nhpp_counts_menu(RunState& run, const Series& data) {
-    if (introduce(run.console, nhpp_description()))
+    if (introduce(run.console, nhpp_description())) {
         offer_methods(run, [&](Method method) { return run_nhpp(run, data, method); });
+    }
 }
 
 void s_shaped_menu(RunState& run, const Series& data) {
-    if (introduce(run.console, s_shaped_description()))
+    if (introduce(run.console, s_shaped_description())) {
         offer_fit_analysis(run, run_s_shaped(run, data));
+    }
 }
 
 } // namespace qolmar

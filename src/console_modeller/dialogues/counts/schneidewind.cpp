@@ -62,8 +62,9 @@ std::pair<std::size_t, std::size_t> ask_range_of_starts(Console& console, std::s
                          "    THER MSE-F OR MSE-T IS THE ONE  RESULTING IN THE SMALLEST VALUE",
                          "    FOR YOUR CHOSEN CRITERIA."},
                         {period, period});
-        if (range[0] <= range[1])
+        if (range[0] <= range[1]) {
             return {static_cast<std::size_t>(range[0]), static_cast<std::size_t>(range[1])};
+        }
         show(console, {"  **THE SMALLER VALUE MUST COME FIRST; TRY AGAIN."});
     }
 }
@@ -75,8 +76,9 @@ void tabulate_starts(Console& console, models::Series counts) {
     for (std::size_t start = first; start <= last; ++start) {
         const SdwEstimate estimate =
             models::sdw_estimate(counts, {SdwTreatment::ignore_early, start});
-        if (estimate.flag != models::ResultFlag::success)
+        if (estimate.flag != models::ResultFlag::success) {
             continue;
+        }
         table.push_back(blanks(3) + integer_field(start) + short_real(estimate.beta) +
                         short_real(estimate.alpha) + short_real(estimate.weighted_squares) +
                         short_real(estimate.failures_error) +
@@ -95,8 +97,9 @@ void offer_optimum_search(Console& console, models::Series counts) {
 }
 
 SdwOptions ask_options(Console& console, SdwTreatment treatment, std::size_t periods) {
-    if (treatment == SdwTreatment::all_intervals)
+    if (treatment == SdwTreatment::all_intervals) {
         return {treatment, 1};
+    }
     const int start =
         ask_integer(console, {"    ENTER ASSOCIATED VALUE OF S (LESS THAN THE NUMBER OF PERIODS)."},
                     {.at_least = 1, .below = static_cast<double>(periods)});
@@ -141,10 +144,11 @@ std::vector<Prediction> predictions(const SdwEstimate& estimate, models::Series 
             console, models::sdw_predict_failures(estimate, counts.size(), periods), remaining);
     };
     const auto periods_for = [=](Console& console, double target) {
-        if (const auto periods = models::sdw_predict_intervals(estimate, counts, target))
+        if (const auto periods = models::sdw_predict_intervals(estimate, counts, target)) {
             show_periods_expected(console, *periods);
-        else
+        } else {
             show(console, {" ** THE ESTIMATE CANNOT BE MADE FOR THE SPECIFIED M VALUE."});
+        }
     };
     // The model itself turns down an M that it cannot reach.
     return {faults_in_next_period(faults, {"ENTER NUMBER OF PERIODS TO EXAMINE"}),
@@ -177,12 +181,14 @@ Fit estimate_and_predict(Console& console, const Series& data, SdwTreatment trea
                  {"   THE NUMBER OF FAULTS FOUND TO DATE WITHIN THE " + name, "   MODEL."}));
         return std::nullopt;
     }
-    if (!report_success(console, estimate.flag, name + " MODEL"))
+    if (!report_success(console, estimate.flag, name + " MODEL")) {
         return std::nullopt;
+    }
 
     const double remaining = show_estimates(console, estimate, data.values);
-    if (guard_faults_remaining(console, remaining))
+    if (guard_faults_remaining(console, remaining)) {
         offer_predictions(console, predictions(estimate, data.values, remaining));
+    }
     return fit_of(estimate, data);
 }
 
@@ -190,10 +196,12 @@ Fit estimate_and_predict(Console& console, const Series& data, SdwTreatment trea
 
 void schneidewind_menu(RunState& run, const Series& data) {
     Console& console = run.console;
-    if (!introduce(console, description()))
+    if (!introduce(console, description())) {
         return;
-    if (ask_yes(console, {"   ENTER ONE FOR DESCRIPTION OF TREATMENT TYPES; ELSE ZERO."}))
+    }
+    if (ask_yes(console, {"   ENTER ONE FOR DESCRIPTION OF TREATMENT TYPES; ELSE ZERO."})) {
         show(console, treatment_details);
+    }
     offer_optimum_search(console, data.values);
     offer_variants(run, treatments, [&](int treatment) {
         return estimate_and_predict(console, data, static_cast<SdwTreatment>(treatment));

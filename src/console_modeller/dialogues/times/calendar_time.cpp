@@ -82,8 +82,9 @@ const Input inputs[] = {
 MbResources ask_resources(Console& console) {
     show(console, {" ", "     ENTER THE APPROPRIATE DATA AFTER EACH PROMPT"});
     MbResources resources;
-    for (const Input& input : inputs)
+    for (const Input& input : inputs) {
         resources.*input.field = ask_real(console, input.prompt, input.allowed);
+    }
     return resources;
 }
 
@@ -102,8 +103,9 @@ void predict_hours(Console& console, models::MbGrowth growth, const MbResources&
 
 void calendar_time_component(Console& console, const Series& data,
                              const models::MbEstimateOutputs& estimate) {
-    if (!introduce(console, description))
+    if (!introduce(console, description)) {
         return;
+    }
     const models::MbGrowth growth{
         .total_faults = estimate.total_faults.value,
         .failures = observations(data).size(),

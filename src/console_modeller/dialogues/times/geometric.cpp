@@ -39,8 +39,9 @@ void show_estimates(Console& console, Method method, const models::GeoEstimate& 
                     const Intensity& intensity) {
     const bool bounds = method == Method::maximum_likelihood;
     show(console, {" ", "   " + method_name(method) + " MODEL ESTIMATES ARE:"});
-    if (bounds)
+    if (bounds) {
         show(console, {confidence_note});
+    }
     show(console, {estimate_line("PROPORTIONALITY CONSTANT", estimate.k, bounds),
                    estimate_line("HAZARD RATE PARAMETER", estimate.hazard, bounds),
                    estimate_line("INIT. INTENSITY FUNCTION", intensity.initial),
@@ -71,21 +72,24 @@ void predict(Console& console, const models::GeoEstimate& estimate, const Intens
 Fit estimate_and_predict(Console& console, const Series& data, Method method) {
     const models::Series times = observations(data);
     const models::GeoEstimate estimate = models::geo_estimate(method, times);
-    if (!report_success(console, estimate.flag, method_name(method) + " MODEL"))
+    if (!report_success(console, estimate.flag, method_name(method) + " MODEL")) {
         return std::nullopt;
+    }
 
     const Intensity intensity = intensity_of(estimate, models::sum(times));
     show_estimates(console, method, estimate, intensity);
-    if (guard_mtbnf(console, estimate.mtbnf.value))
+    if (guard_mtbnf(console, estimate.mtbnf.value)) {
         predict(console, estimate, intensity);
+    }
     return time_model_fit(data, models::geo_predict(estimate, times));
 }
 
 } // namespace
 
 void geometric_menu(RunState& run, const Series& data) {
-    if (!introduce(run.console, description()))
+    if (!introduce(run.console, description())) {
         return;
+    }
     offer_methods(run,
                   [&](Method method) { return estimate_and_predict(run.console, data, method); });
 }

@@ -38,8 +38,9 @@ void predict(Console& console, const models::JmEstimate& estimate, const Exponen
 Fit estimate_and_predict(Console& console, const Series& data, Method method) {
     const models::Series times = observations(data);
     const models::JmEstimate estimate = models::jm_estimate(method, times);
-    if (!report_success(console, estimate.flag, method_name(method) + " MODEL"))
+    if (!report_success(console, estimate.flag, method_name(method) + " MODEL")) {
         return std::nullopt;
+    }
 
     const ExponentialDecay decay = decay_after(times, estimate.total_faults, estimate.phi);
     show(console, {" ", "   " + method_name(method) + " MODEL ESTIMATES ARE:",
@@ -52,16 +53,18 @@ Fit estimate_and_predict(Console& console, const Series& data, Method method) {
                    estimate_line("PURIFICATION LEVEL", decay.found / decay.total)});
 
     const bool faults_remain = guard_faults_remaining(console, estimate.remaining_faults);
-    if (guard_mtbnf(console, estimate.mtbnf) && faults_remain)
+    if (guard_mtbnf(console, estimate.mtbnf) && faults_remain) {
         predict(console, estimate, decay, times.size());
+    }
     return time_model_fit(data, models::jm_predict_fitted(estimate, times));
 }
 
 } // namespace
 
 void jelinski_moranda_menu(RunState& run, const Series& data) {
-    if (!introduce(run.console, description()))
+    if (!introduce(run.console, description())) {
         return;
+    }
     offer_methods(run,
                   [&](Method method) { return estimate_and_predict(run.console, data, method); });
 }

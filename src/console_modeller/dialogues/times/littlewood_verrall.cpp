@@ -33,8 +33,9 @@ Description description() {
 // The failures m expected by time t solve (alpha - 1) t = beta0 m + beta1 m^(form + 1) / (form +
 // 1). That has no meaning without a finite mean time, so for alpha <= 1 the result is not a number.
 double failures_by(const LvEstimate& estimate, double time) {
-    if (estimate.alpha <= 1)
+    if (estimate.alpha <= 1) {
         return NAN;
+    }
     const double work = (estimate.alpha - 1) * time;
     const double beta0 = estimate.beta0;
     const double beta1 = estimate.beta1;
@@ -73,8 +74,9 @@ LvForm ask_form(Console& console) {
 
 models::LvStart ask_start(Console& console, models::LvStart usual) {
     if (!wants_other_start(console, {estimate_line("BETA(0)", usual.beta0),
-                                     estimate_line("BETA(1)", usual.beta1)}))
+                                     estimate_line("BETA(1)", usual.beta1)})) {
         return usual;
+    }
     const Allowed beta{.at_least = least_start, .at_most = greatest_start};
     const std::vector<double> typed =
         ask_numbers(console,
@@ -86,8 +88,9 @@ models::LvStart ask_start(Console& console, models::LvStart usual) {
 
 LvEstimate ask_and_estimate(Console& console, models::Series times, Method method) {
     const LvForm form = ask_form(console);
-    if (method == Method::least_squares)
+    if (method == Method::least_squares) {
         return models::lv_estimate_least_squares(times, form);
+    }
     const models::LvStart start = ask_start(console, models::lv_regression_start(times, form));
     return models::lv_estimate(times, form, start, ask_iteration_maximum(console));
 }
@@ -140,8 +143,9 @@ void predict(Console& console, const LvEstimate& estimate, models::Series times)
     // current one is ever reached.
     const auto time_for = [&](int failures) -> double {
         double total = 0;
-        for (int further = 0; further < failures; ++further)
+        for (int further = 0; further < failures; ++further) {
             total += models::lv_predict_mtbnf(estimate, times.size() + further);
+        }
         return models::lv_predict_mtbnf(estimate, times.size() + failures - 1) >= 0 ? total : NAN;
     };
     const auto testing_to = [&](double target) {
@@ -155,8 +159,9 @@ void predict(Console& console, const LvEstimate& estimate, models::Series times)
     };
 
     std::vector<Prediction> predictions{time_for_failures(time_for)};
-    if (estimate.form == LvForm::linear)
+    if (estimate.form == LvForm::linear) {
         predictions.push_back(testing_to_intensity(current, testing_to));
+    }
     predictions.push_back(failures_in_period(failures_in));
     offer_predictions(console, predictions);
 }
@@ -164,8 +169,9 @@ void predict(Console& console, const LvEstimate& estimate, models::Series times)
 Fit estimate_and_predict(Console& console, const Series& data, Method method) {
     const models::Series times = observations(data);
     const LvEstimate estimate = ask_and_estimate(console, times, method);
-    if (!report(console, method, estimate, times))
+    if (!report(console, method, estimate, times)) {
         return std::nullopt;
+    }
 
     if (estimate.alpha <= 1) {
         // There phi / (alpha - 1) is negative, and no longer the mean.
@@ -173,20 +179,23 @@ Fit estimate_and_predict(Console& console, const Series& data, Method method) {
         show(console, {"   (WITH AN ALPHA OF ONE OR LESS THE MODEL HAS NO FINITE MEAN.)"});
         return std::nullopt;
     }
-    if (guard_mtbnf(console, models::lv_predict_mtbnf(estimate, times.size())))
+    if (guard_mtbnf(console, models::lv_predict_mtbnf(estimate, times.size()))) {
         predict(console, estimate, times);
+    }
 
     const models::FittedTimes fit = models::lv_predict_fitted(estimate, times);
-    if (std::ranges::min(fit.fitted) < 0)
+    if (std::ranges::min(fit.fitted) < 0) {
         return std::nullopt;
+    }
     return time_model_fit(data, fit);
 }
 
 } // namespace
 
 void littlewood_verrall_menu(RunState& run, const Series& data) {
-    if (!introduce(run.console, description()))
+    if (!introduce(run.console, description())) {
         return;
+    }
     offer_methods(run,
                   [&](Method method) { return estimate_and_predict(run.console, data, method); });
 }

@@ -77,8 +77,9 @@ void predict(Console& console, const MbEstimateOutputs& estimate, const Exponent
 Fit estimate_and_predict(Console& console, const Series& data) {
     const models::Series times = observations(data);
     const MbEstimateOutputs estimate = models::mb_estimate(times, failure_free_time(data));
-    if (!report_success(console, estimate.flag, "MODEL"))
+    if (!report_success(console, estimate.flag, "MODEL")) {
         return std::nullopt;
+    }
 
     const double total = estimate.total_faults.value;
     const ExponentialDecay decay = decay_after(times, total, estimate.initial_intensity / total);
@@ -87,8 +88,9 @@ Fit estimate_and_predict(Console& console, const Series& data) {
         guard_mtbnf(console, estimate.current_mtbnf, "CURRENT MTBNF")) {
         predict(console, estimate, decay, times.size());
         if (ask_yes(console,
-                    {" ", "   ENTER ONE TO WORK WITH CALENDAR TIME COMPONENT; ELSE ZERO."}))
+                    {" ", "   ENTER ONE TO WORK WITH CALENDAR TIME COMPONENT; ELSE ZERO."})) {
             calendar_time_component(console, data, estimate);
+        }
     }
     return time_model_fit(data, models::mb_predict_fitted(estimate, times));
 }
@@ -96,8 +98,9 @@ Fit estimate_and_predict(Console& console, const Series& data) {
 } // namespace
 
 void musa_basic_menu(RunState& run, const Series& data) {
-    if (introduce(run.console, description()))
+    if (introduce(run.console, description())) {
         offer_fit_analysis(run, estimate_and_predict(run.console, data));
+    }
 }
 
 } // namespace qolmar

@@ -39,8 +39,9 @@ void show_estimates(Console& console, const MoEstimate& estimate, models::Series
                    estimate_line("BETA1 PARAMETER", estimate.beta1),
                    estimate_line("INIT. INTENSITY FUNCTION", estimate.initial_intensity),
                    estimate_line("CUR.  INTENSITY FUNCTION", estimate.current_intensity)});
-    if (estimate.beta0 > 1)
+    if (estimate.beta0 > 1) {
         show(console, {estimate_line("CUR.  MTBNF", time_to_failure(estimate, times, 1))});
+    }
     const double purification = -std::expm1(-estimate.beta1 * models::sum(times));
     show(console, {estimate_line("PURIFICATION LEVEL", purification)});
 }
@@ -62,8 +63,9 @@ void predict(Console& console, const MoEstimate& estimate, models::Series times)
 Fit estimate_and_predict(Console& console, const Series& data) {
     const models::Series times = observations(data);
     const MoEstimate estimate = models::mo_estimate(times, models::sum(data.values));
-    if (!report_success(console, estimate.flag, "MODEL"))
+    if (!report_success(console, estimate.flag, "MODEL")) {
         return std::nullopt;
+    }
 
     show_estimates(console, estimate, times);
     if (estimate.beta0 <= 1) {
@@ -71,16 +73,18 @@ Fit estimate_and_predict(Console& console, const Series& data) {
                        "   THE BETA0 PARAMETER OF THE MODEL IS LESS THAN OR EQUAL TO ONE."});
         return std::nullopt;
     }
-    if (guard_mtbnf(console, time_to_failure(estimate, times, 1), "CURRENT MTBNF"))
+    if (guard_mtbnf(console, time_to_failure(estimate, times, 1), "CURRENT MTBNF")) {
         predict(console, estimate, times);
+    }
     return time_model_fit(data, models::mo_predict_fitted(estimate, times));
 }
 
 } // namespace
 
 void musa_log_poisson_menu(RunState& run, const Series& data) {
-    if (introduce(run.console, description()))
+    if (introduce(run.console, description())) {
         offer_fit_analysis(run, estimate_and_predict(run.console, data));
+    }
 }
 
 } // namespace qolmar

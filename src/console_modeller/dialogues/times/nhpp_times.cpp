@@ -51,8 +51,9 @@ Fit estimate_and_predict(Console& console, const Series& data) {
         show(console, {" ", " **THE DATA ARE NOT APPROPRIATE FOR THE MODEL. "});
         return std::nullopt;
     }
-    if (!report_success(console, estimate.flag, "MODEL"))
+    if (!report_success(console, estimate.flag, "MODEL")) {
         return std::nullopt;
+    }
 
     const ExponentialDecay decay = decay_after(observations(data), estimate.a, estimate.b);
     show(console,
@@ -78,8 +79,9 @@ Fit estimate_and_predict(Console& console, const Series& data) {
 } // namespace
 
 void nhpp_tbf_menu(RunState& run, const Series& data) {
-    if (introduce(run.console, description()))
+    if (introduce(run.console, description())) {
         offer_fit_analysis(run, estimate_and_predict(run.console, data));
+    }
 }
 
 } // namespace qolmar
