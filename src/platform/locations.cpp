@@ -29,10 +29,6 @@ fs::path help_directory() {
     return shipped("help");
 }
 
-fs::path examples_directory() {
-    return shipped("examples");
-}
-
 fs::path configuration_directory() {
     const fs::path chosen = environment_path("XDG_CONFIG_HOME");
     return (chosen.is_absolute() ? chosen : environment_path("HOME") / ".config") / "trelk";

@@ -9,7 +9,6 @@ namespace platform {
 std::filesystem::path program_directory();
 
 std::filesystem::path help_directory();
-std::filesystem::path examples_directory();
 
 // $XDG_CONFIG_HOME/trelk, by default under ~/.config. It may not exist yet.
 std::filesystem::path configuration_directory();

@@ -5,10 +5,6 @@
 
 namespace workspace {
 
-std::string data_type_name(DataType type) {
-    return type == DataType::failure_counts ? "Failure counts" : "Time between failures";
-}
-
 bool holds_counts(const FailureData& data) {
     return data.type == DataType::failure_counts;
 }

@@ -52,9 +52,6 @@ struct FailureData {
     bool operator==(const FailureData&) const = default;
 };
 
-// "Time between failures" or "Failure counts".
-std::string data_type_name(DataType type);
-
 // The most records that a data set may hold.
 constexpr int record_limit(DataType type) {
     return type == DataType::failure_counts ? 1170 : 8191;
