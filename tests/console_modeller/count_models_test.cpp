@@ -64,6 +64,19 @@ TEST(CountModels, GeneralizedPoissonWithVaryingLengthsAndLateCorrections) {
                    lengths);
 }
 
+TEST(CountModels, RefuseCountsThatShowNoGrowth) {
+    play_on_counts(std::vector<double>{1, 2, 4, 8, 16, 32},
+                   {{"8;1;1;1;1;1;1;0", {"LAMDA(I)"}},
+                    {"1;0;1;100", {"THE DATA ARE NOT APPROPRIATE FOR THE BINOMIAL MODEL."}},
+                    {"2;0;1;100;3;6", {"THE DATA ARE NOT APPROPRIATE FOR THE POISSON  MODEL."}}});
+    const std::vector<double> lengths{1, 2, 1.5, 3, 2.5, 4};
+    play_on_counts(std::vector<double>{4, 8, 6, 12, 10, 16},
+                   {{"8;2;0;0;1;3;1;100;1;100;3;6",
+                     {"THE DATA ARE NOT APPROPRIATE  FOR THE ML MODEL, USING THE WEIGH-\n"
+                      "  TING FUNCTION TYPE 3."}}},
+                   lengths);
+}
+
 TEST(CountModels, NhppAndSShapedShareTheProgramMaximum) {
     play_on_counts(
         tandem_counts,

@@ -131,6 +131,48 @@ TEST(GeneralizedPoisson, EstimatesAlphaWhereTheLengthsDiffer) {
     expect_close({equal.total_faults.value, equal.alpha}, {111.0229, 0.5}, search_tolerance);
 }
 
+TEST(CountModels, RefuseCountsWhoseLikelihoodRisesWithoutBoundInN) {
+    // Counts that double, stay level, or keep in step with the lengths are best explained by
+    // Poisson counts without growth, the limit of these models as N grows without bound. Level
+    // counts, and counts in step, are steadier than Poisson ones: the binomial model finds them a
+    // finite N.
+    const std::vector<double> six(6, 1.0);
+    const std::vector<double> doubling{1, 2, 4, 8, 16, 32};
+    const std::vector<double> level(6, 5.0);
+    const std::vector<double> rising{1, 2, 1.5, 3, 2.5, 4};
+    const std::vector<double> in_step = times_factor(rising, 4);
+    struct Case {
+        std::vector<double> counts;
+        std::vector<double> lengths;
+        ResultFlag binomial;
+        ResultFlag poisson;
+        ResultFlag estimated_alpha;
+    };
+    const ResultFlag refused = ResultFlag::not_appropriate;
+    const std::vector<Case> cases{{doubling, six, refused, refused, refused},
+                                  {level, six, ResultFlag::success, refused, refused},
+                                  {in_step, rising, ResultFlag::success, refused, refused}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counts.back());
+        const std::vector<double> prior = found_before(c.counts);
+        const BmData periods{c.counts, c.lengths, six, prior};
+        const auto brooks_motley = [&](BmVariant variant) {
+            return bm_estimate(variant, periods, bm_start_values(periods, 1), 100).flag;
+        };
+        const GpnOptions options{.weighting = GpnWeighting::estimated_alpha,
+                                 .alpha = 0.5,
+                                 .start_total = prior.back() + 1,
+                                 .max_iterations = 100};
+        EXPECT_EQ(brooks_motley(BmVariant::binomial), c.binomial);
+        EXPECT_EQ(brooks_motley(BmVariant::poisson), c.poisson);
+        EXPECT_EQ(gpn_estimate(options, {c.counts, c.lengths, prior}).flag, c.estimated_alpha);
+    }
+    expect_close(bm_fit(BmVariant::binomial, {level, six, six, found_before(level)}),
+                 {160.57370, 0.033766969}, search_tolerance);
+    expect_close(bm_fit(BmVariant::binomial, {in_step, rising, six, found_before(in_step)}),
+                 {527.74687, 0.0079724652}, search_tolerance);
+}
+
 TEST(IntervalProcesses, GiveTheSameEstimatesInSmallerUnits) {
     for (const double unit : {1.0, 168.0, 6.048e8}) {
         SCOPED_TRACE(unit);

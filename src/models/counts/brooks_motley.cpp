@@ -5,11 +5,15 @@
 #include "models/numerics/trust_region.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace models {
 namespace {
 
 constexpr std::size_t parameter_count = 2;
+/// The relative difference in -ln L that rounding may make.
+constexpr double rounding = 1e-9;
 
 bool is_valid(const BmData& data) {
     const std::size_t periods = data.counts.size();
@@ -101,6 +105,39 @@ double binomial_surprise(double exposed, double count, double q, double length) 
     return -(log_choices + found + (exposed - count) * log_survival(q, length).value);
 }
 
+/// -ln L where N has grown without bound, with N q = lambda held at its best.
+///
+/// There R = W N - alpha C and p = 1 - (1 - q)^T ~ q T, so R p -> lambda W T and ln R + ln p ->
+/// ln(lambda W T); the falling factorial tends to F ln R, and (R - F) T ln(1 - q) to -lambda W T.
+/// Either variant becomes a Poisson count without growth,
+///
+///     l(i) = F ln(lambda W T) - lambda W T,  best at lambda = sum F / sum W T,
+///
+/// where -sum l = sum F - sum F ln(lambda W T). A binomial count with a fraction keeps
+/// (F - [F]) ln q over, so that its likelihood vanishes instead: the limit is then infinite.
+double unbounded_limit(BmVariant variant, const BmData& data) {
+    const auto is_whole = [](double count) { return count == std::floor(count); };
+    if (variant == BmVariant::binomial && !std::ranges::all_of(data.counts, is_whole))
+        return std::numeric_limits<double>::infinity();
+    double exposure = 0;
+    for (std::size_t i = 0; i < data.counts.size(); ++i)
+        exposure += data.fractions[i] * data.lengths[i];
+    const double found = sum(data.counts);
+    const double lambda = found / exposure;
+    double value = found;
+    for (std::size_t i = 0; i < data.counts.size(); ++i)
+        if (data.counts[i] > 0)
+            value -= data.counts[i] * std::log(lambda * data.fractions[i] * data.lengths[i]);
+    return value;
+}
+
+/// Data that show no growth have their supremum at N = infinity, and a search on them stops
+/// somewhere on the slope towards it. A maximum must be better than that limit.
+bool beats_unbounded_total(BmVariant variant, const BmData& data, const BmParameters& fitted) {
+    const double limit = unbounded_limit(variant, data);
+    return likelihood(variant, data, fitted).value < limit - rounding * std::abs(limit);
+}
+
 } // namespace
 
 BmData BmData::first(std::size_t periods) const {
@@ -142,6 +179,9 @@ BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters
     const auto minimum = trust_region_minimum(problem, {start.total_faults, start.q});
 
     BmEstimate estimate{minimum.flag, parameters(minimum.point), minimum.iterations};
+    if (estimate.flag == ResultFlag::success &&
+        !beats_unbounded_total(variant, data, estimate.parameters))
+        return {.flag = ResultFlag::not_appropriate, .iterations = estimate.iterations};
     if (estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back())
         estimate.flag = ResultFlag::too_few_faults;
     return estimate;

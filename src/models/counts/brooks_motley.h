@@ -36,7 +36,8 @@ struct BmEstimate {
 /// The usual start: one fault more than were found, and the mean share found in a unit of testing.
 BmParameters bm_start_values(const BmData& data, double alpha);
 
-/// Maximum likelihood. The start is clamped into the bounds of N and q.
+/// Maximum likelihood. The start is clamped into the bounds of N and q. Counts that show no growth
+/// have no finite maximum, and give `not_appropriate`.
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations);
 

@@ -3,14 +3,18 @@
 #include "models/numerics/eigenvalues.h"
 #include "models/numerics/root_search.h"
 #include "models/numerics/special_functions.h"
+#include "models/numerics/zero_finder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace models {
 namespace {
 
 constexpr std::size_t parameter_count = 2;
 constexpr double most = 1e10;
+/// The relative difference in -ln L that rounding may make.
+constexpr double rounding = 1e-9;
 
 /// Unless some fault was corrected along the way, the data cannot tell N from phi.
 bool is_valid(const GpnData& data) {
@@ -127,6 +131,54 @@ double greatest_alpha(Series lengths) {
     return greatest;
 }
 
+/// Where the slope of `at`, negative at 0 and positive at `most_alpha`, passes through 0.
+template <typename CurveAt>
+double zero_of_slope(const CurveAt& at, double most_alpha) {
+    ZeroSearch search{.previous = {0, at(0).slope}, .best = {most_alpha, at(most_alpha).slope}};
+    while (!zero_finder_step(search))
+        search.best.f = at(search.best.x).slope;
+    return search.best.x;
+}
+
+/// -ln L where N has grown without bound, with phi N = lambda held at its best.
+///
+/// With d = N - M, ln Z - ln N -> ln sum w and sum f ln d - F ln N -> 0, so that, with the lengths
+/// x in units of the first as in the fit,
+///
+///     -ln L -> F + F ln(sum w / F) - alpha sum f ln x:
+///
+/// the Poisson counts of mean lambda w, without growth, at lambda = F / sum w. As a function of
+/// alpha this is convex (F ln sum w is a log-sum-exp), and its slope F mean_w(ln x) - sum f ln x
+/// rises; the best alpha in [0, most] is where the slope is 0, or the end that it does not reach.
+double unbounded_limit(const GpnData& data, double most_alpha) {
+    const double failures = sum(data.counts);
+    const auto at = [&](double alpha) {
+        double weights = 0;
+        double counted = 0;
+        double weighted = 0;
+        for (std::size_t i = 0; i < data.counts.size(); ++i) {
+            const double log_length = std::log(data.lengths[i] / data.lengths[0]);
+            const double w = std::exp(alpha * log_length);
+            weights += w;
+            weighted += w * log_length;
+            counted += data.counts[i] * log_length;
+        }
+        return Curve{failures * (1 + std::log(weights / failures)) - alpha * counted,
+                     failures * weighted / weights - counted};
+    };
+    double alpha = 0;
+    if (at(0).slope < 0)
+        alpha = at(most_alpha).slope <= 0 ? most_alpha : zero_of_slope(at, most_alpha);
+    return at(alpha).value;
+}
+
+/// Data that show no growth have their supremum at N = infinity, and a search on them stops
+/// somewhere on the slope towards it. A maximum must be better than that limit.
+bool beats_unbounded_total(const GpnData& data, const Box& bounds, const Vector& fitted) {
+    const double limit = unbounded_limit(data, bounds.upper[1]);
+    return likelihood(data, fitted).value < limit - rounding * std::abs(limit);
+}
+
 GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data) {
     if (!all_positive(data.lengths) || least_total(data) > most)
         return {.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
@@ -134,6 +186,10 @@ GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data)
                      .upper = {most, greatest_alpha(data.lengths)}};
     const auto minimum = gpn_trust_region_fit(data, bounds, {options.start_total, options.alpha},
                                               options.max_iterations);
+    if (minimum.flag == ResultFlag::success && !beats_unbounded_total(data, bounds, minimum.point))
+        return {.flag = ResultFlag::not_appropriate,
+                .weighting = options.weighting,
+                .iterations = minimum.iterations};
     return {.flag = minimum.flag,
             .weighting = options.weighting,
             .total_faults = {minimum.point[0]},

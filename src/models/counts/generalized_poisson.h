@@ -44,6 +44,8 @@ struct GpnEstimate {
     int iterations = 0;         ///< of the search, or the trials that it took to bracket N
 };
 
+/// With alpha estimated, counts that show no growth have no finite maximum, and give
+/// `not_appropriate`.
 GpnEstimate gpn_estimate(const GpnOptions& options, const GpnData& data);
 
 /// w(length) under the estimate's weighting.
