@@ -8,7 +8,9 @@
 #include "harness/full_disk.h"
 #include "harness/print_server.h"
 #include "harness/programs.h"
+#include "resources/plot_window.h"
 #include "resources/printing.h"
+#include "resources/results_table.h"
 #include "shell/trelk_fixture.h"
 #include "shell/watchdog.h"
 #include "support/numbers.h"
@@ -28,7 +30,7 @@ int setting(const char* variable, int usual) {
     return support::parse_integer(text ? text : "").value_or(usual);
 }
 
-constexpr int commands_per_start = 100;
+constexpr int commands_per_start = 500;
 constexpr std::chrono::seconds longest_step{120};
 constexpr const char* run_beside_windows = "Modeling Progress";
 
@@ -65,6 +67,20 @@ const std::vector<std::string> awkward_names{"",
                                              "/proc/none",
                                              "notes.txt",
                                              std::string(300, 'f')};
+
+// The commands that lead to what the others need are given more often than their share.
+struct Emphasis {
+    std::string window;
+    int command;
+    unsigned one_in;
+};
+const std::vector<Emphasis> emphases{
+    {"TRELK", command::run_models, 4},
+    {"TRELK", command::remove_all_filters, 8},
+    {"PLOT", resources::plot_command::select_results, 6},
+    {"PLOT", resources::plot_command::results_table, 12},
+    {"RSLTTABL", resources::table_command::next_model, 6},
+};
 
 struct WithPrintServer {
     harness::PrintServer print_server; // before the program asks for its printers
@@ -187,15 +203,19 @@ struct Monkey : WithPrintServer, Trelk {
             return;
         }
         int number = any_of(enabled);
-        if (is_main && one_in(4) && window.enabled(command::run_models)) {
-            number = command::run_models;
+        for (const Emphasis& emphasis : emphases) {
+            if (window.resource().name == emphasis.window &&
+                std::ranges::count(enabled, emphasis.command) != 0 && one_in(emphasis.one_in)) {
+                number = emphasis.command;
+            }
         }
         const bool starts_a_program = number < command::open || number == command::notepad ||
                                       number == command::escape_to_dos;
-        if (is_main && starts_a_program) {
+        const bool exits = number == command::exit;
+        if (is_main && (starts_a_program || (exits && !one_in(4)))) {
             return;
         }
-        exit_chosen = exit_chosen || (is_main && number == command::exit);
+        exit_chosen = exit_chosen || (is_main && exits);
         note(window.resource().name + ": " + std::to_string(number) + " " +
              window.item_text(number));
         window.choose(number);
@@ -237,7 +257,8 @@ struct Monkey : WithPrintServer, Trelk {
         // One that cannot be cancelled must be left by OK, which values will do sooner or later.
         const int attempts = resource.closable ? 3 : 40;
         for (int attempt = 0; dialog.is_open() && attempt < attempts; ++attempt) {
-            for (auto steps = draw(8); steps > 0 && dialog.is_open(); --steps) {
+            const auto most = static_cast<unsigned>(form.controls.size()) + 4;
+            for (auto steps = draw(most); steps > 0 && dialog.is_open(); --steps) {
                 operate(dialog, *any_of(form.controls), form);
             }
             if (dialog.is_open()) {
