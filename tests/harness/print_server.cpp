@@ -3,7 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -32,8 +32,14 @@ PrintServer::PrintServer() {
                                      "State Idle\nAccepting No\n</Printer>\n");
     const char* command[] = {"/usr/sbin/cupsd", "-f",   "-c", settings.c_str(), "-s",
                              files.c_str(),     nullptr};
-    if (posix_spawn(&process, command[0], nullptr, nullptr, const_cast<char**>(command), environ) !=
-        0) {
+    // The server ends with the test program, even one that a sanitizer or watchdog has ended.
+    process = fork();
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execv(command[0], const_cast<char**>(command));
+        _exit(127);
+    }
+    if (process < 0) {
         process = 0;
         return;
     }

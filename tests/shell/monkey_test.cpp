@@ -57,16 +57,12 @@ const std::vector<std::string> words{"Model",
 // File names, relative to the directory in which the program starts. Data files are written
 // only by the data file's own dialogs, so each of them must always load.
 const std::vector<std::string> data_files{"simulated-times.dat", "simulated-counts.dat"};
-const std::vector<std::string> data_names{data_files[0], data_files[1], "saved.dat"};
+const std::vector<std::string> data_names{data_files[0], data_files[1], "saved.dat",
+                                          "subdir/../saved.dat"};
 const std::vector<std::string> other_outputs{"plot.wmf", "table.txt", "printout.pdf"};
-const std::vector<std::string> awkward_names{"",
-                                             "missing/file",
-                                             "subdir",
-                                             "subdir/../saved.dat",
-                                             "/proc/version",
-                                             "/proc/none",
-                                             "notes.txt",
-                                             std::string(300, 'f')};
+const std::vector<std::string> awkward_names{
+    "",          "missing/file",       "subdir", "/proc/version", "/proc/none",
+    "notes.txt", std::string(300, 'f')};
 
 // The commands that lead to what the others need are given more often than their share.
 struct Emphasis {
@@ -89,8 +85,7 @@ struct WithPrintServer {
 // What a dialog is, as far as the monkey cares.
 struct Form {
     std::vector<const Control*> controls;
-    bool has_ok = false;
-    int ok = 0;
+    int ok = 0; // none in a dialog that shows progress
     bool has_cancel = false;
     bool asks_for_file = false;
     bool writes_data = false;
@@ -102,7 +97,6 @@ Form form_of(const platform::DialogResource& resource) {
     Form form{.controls = platform::numbered_controls(resource.body)};
     for (const Control* control : form.controls) {
         if (control->role == ButtonRole::ok) {
-            form.has_ok = true;
             form.ok = control->id;
         }
         form.has_cancel = form.has_cancel || control->role == ButtonRole::cancel;
@@ -251,7 +245,7 @@ struct Monkey : WithPrintServer, Trelk {
         const platform::DialogResource resource = dialog.resource();
         const Form form = form_of(resource);
         note("dialog \"" + resource.caption + "\"");
-        if (!form.has_ok) {
+        if (form.ok == 0) {
             return watch_progress(dialog, resource, form);
         }
         // One that cannot be cancelled must be left by OK, which values will do sooner or later.
@@ -364,9 +358,9 @@ struct Monkey : WithPrintServer, Trelk {
             return;
         }
         const std::string& row = any_of(rows);
-        const bool leaves_home =
-            control.id == resources::file_dialog::directories && row == ".." &&
-            fs::path(dialog->text(resources::file_dialog::directory)) == directory.path;
+        const bool leaves_home = control.id == resources::file_dialog::directories && row == ".." &&
+                                 fs::path(dialog->text(resources::file_dialog::directory)) ==
+                                     fs::canonical(directory.path);
         if (leaves_home) {
             return;
         }
