@@ -54,28 +54,42 @@ const std::vector<std::string> words{"Model",
                                      "\xc3\xa4\xe5\x90\x8d",
                                      std::string(300, 'x')};
 
+// The data a round starts on: two examples, and three that take the models to their limits.
+const std::vector<std::string> examples{"simulated-times.dat", "simulated-counts.dat"};
+const std::map<std::string, std::string> edge_data{
+    {"few.dat", "Seconds\n  1  1  1\n  2  2  1\n"},
+    {"extreme-times.dat", "Hours\n  1  3.0e38  1\n  2  1.0e-38  9\n  3  0  5\n  4  1  1\n"
+                          "  5  1e-45  2\n  6  1000  3\n"},
+    {"extreme-counts.dat", "Weeks\n  1  0  1.0  1.0  0  1.0  1\n"
+                           "  2  1000000  1.0e-30  1.0  0  1.0  1\n  3  2  3.0e38  1.0  0  1.0  9\n"
+                           "  4  5  0  0.5  0  0.0  3\n  5  1  1.0  1.0  0  1.0  1\n"}};
+
 // File names, relative to the directory in which the program starts. Data files are written
 // only by the data file's own dialogs, so each of them must always load.
-const std::vector<std::string> data_files{"simulated-times.dat", "simulated-counts.dat"};
-const std::vector<std::string> data_names{data_files[0], data_files[1], "saved.dat",
+const std::vector<std::string> data_names{examples[0],          examples[1],          "few.dat",
+                                          "extreme-times.dat",  "extreme-counts.dat", "saved.dat",
                                           "subdir/../saved.dat"};
 const std::vector<std::string> other_outputs{"plot.wmf", "table.txt", "printout.pdf"};
 const std::vector<std::string> awkward_names{
     "",          "missing/file",       "subdir", "/proc/version", "/proc/none",
     "notes.txt", std::string(300, 'f')};
 
-// The commands that lead to what the others need are given more often than their share.
+// The commands that lead to what the others need, and those that only results make available,
+// are given more often than their share: any enabled one from `first` to `last`.
 struct Emphasis {
     std::string window;
-    int command;
+    int first;
+    int last;
     unsigned one_in;
 };
+namespace plot_command = resources::plot_command;
 const std::vector<Emphasis> emphases{
-    {"TRELK", command::run_models, 4},
-    {"TRELK", command::remove_all_filters, 8},
-    {"PLOT", resources::plot_command::select_results, 6},
-    {"PLOT", resources::plot_command::results_table, 12},
-    {"RSLTTABL", resources::table_command::next_model, 6},
+    {"TRELK", command::run_models, command::run_models, 8},
+    {"TRELK", command::remove_all_filters, command::remove_all_filters, 8},
+    {"PLOT", plot_command::select_results, plot_command::select_results, 6},
+    {"PLOT", plot_command::results_table, plot_command::results_table, 12},
+    {"PLOT", plot_command::prequential_likelihood, plot_command::noise, 4},
+    {"RSLTTABL", resources::table_command::next_model, resources::table_command::next_model, 6},
 };
 
 struct WithPrintServer {
@@ -135,13 +149,18 @@ struct Monkey : WithPrintServer, Trelk {
     void restart() {
         check_data_files();
         start();
-        for (const std::string& name : data_files) {
+        for (const std::string& name : examples) {
             fs::copy_file(harness::source_path("examples/" + name), directory.path / name,
                           fs::copy_options::overwrite_existing);
         }
+        for (const auto& [name, text] : edge_data) {
+            directory.write(name, text);
+        }
         file_times.clear();
         exit_chosen = false;
-        const std::string& first = any_of(data_files);
+        const unsigned edge = static_cast<unsigned>(edge_data.size());
+        const std::string& first =
+            one_in(3) ? std::next(edge_data.begin(), draw(edge))->first : any_of(examples);
         note("start on " + first);
         open(directory.path / first);
     }
@@ -198,9 +217,13 @@ struct Monkey : WithPrintServer, Trelk {
         }
         int number = any_of(enabled);
         for (const Emphasis& emphasis : emphases) {
-            if (window.resource().name == emphasis.window &&
-                std::ranges::count(enabled, emphasis.command) != 0 && one_in(emphasis.one_in)) {
-                number = emphasis.command;
+            std::vector<int> favoured;
+            std::ranges::copy_if(enabled, std::back_inserter(favoured), [&](int command) {
+                return command >= emphasis.first && command <= emphasis.last;
+            });
+            if (window.resource().name == emphasis.window && !favoured.empty() &&
+                one_in(emphasis.one_in)) {
+                number = any_of(favoured);
             }
         }
         const bool starts_a_program = number < command::open || number == command::notepad ||
@@ -364,7 +387,7 @@ struct Monkey : WithPrintServer, Trelk {
         if (leaves_home) {
             return;
         }
-        const bool twice = control.kind == Control::Kind::list_box && one_in(2);
+        const bool twice = control.kind == Control::Kind::list_box && !one_in(3);
         note((twice ? "double-click " : "select ") + std::to_string(control.id) + " \"" + row +
              "\"");
         return twice ? dialog.double_click(control.id, row) : dialog.select(control.id, row);
