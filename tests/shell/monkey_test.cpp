@@ -148,6 +148,7 @@ struct Monkey : WithPrintServer, Trelk {
 
     void restart() {
         check_data_files();
+        watchdog.arm("the start of seed " + std::to_string(seed));
         start();
         for (const std::string& name : examples) {
             fs::copy_file(harness::source_path("examples/" + name), directory.path / name,
@@ -163,6 +164,7 @@ struct Monkey : WithPrintServer, Trelk {
             one_in(3) ? std::next(edge_data.begin(), draw(edge))->first : any_of(examples);
         note("start on " + first);
         open(directory.path / first);
+        watchdog.disarm();
     }
 
     void take_a_step(int count) {
