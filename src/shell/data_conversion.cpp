@@ -4,7 +4,7 @@
 #include "shell/file_commands.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
-#include "workspace/data_text.h"
+#include "workspace/data_file.h"
 
 #include <cmath>
 
@@ -91,9 +91,14 @@ void change_data_type(Application& app) {
         platform::show_message(message_for(*fault, workspace::holds_counts(data)));
         return;
     }
+    std::optional<workspace::FailureDataWorkspace> converted =
+        workspace::unsaved_workspace(std::get<FailureData>(*conversion));
+    if (!converted) {
+        platform::show_message(resources::conversion_out_of_range);
+        return;
+    }
     if (may_discard_data(app, resources::save_before_conversion)) {
-        const auto& converted = std::get<FailureData>(*conversion);
-        replace_data(app, workspace::new_workspace(converted, serialize_data_text(converted)));
+        replace_data(app, std::move(*converted));
     }
 }
 

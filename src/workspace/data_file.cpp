@@ -15,18 +15,31 @@ void attach_file(FailureDataWorkspace& data, const std::filesystem::path& path) 
     data.file_time = time_of(path);
 }
 
+struct WrittenData {
+    FailureData data;
+    std::string text;
+};
+
+// Reading the text back proves that a file of it will load, and gives the values as it rounds them.
+std::optional<WrittenData> as_written(const FailureData& data) {
+    std::string text = serialize_data_text(data);
+    auto read = parse_data_text(text);
+    if (auto* values = std::get_if<FailureData>(&read)) {
+        return WrittenData{std::move(*values), std::move(text)};
+    }
+    return std::nullopt;
+}
+
 std::error_code write_filtered_data(FailureDataWorkspace& data, const std::filesystem::path& path) {
-    // Reading the text back proves that the file will load, and gives the values as it rounds them.
-    std::string text = serialize_data_text(data.working);
-    auto saved = parse_data_text(text);
-    if (!std::holds_alternative<FailureData>(saved)) {
+    std::optional<WrittenData> written = as_written(data.working);
+    if (!written) {
         return std::make_error_code(std::errc::result_out_of_range);
     }
-    if (const std::error_code error = support::replace_file(path, text)) {
+    if (const std::error_code error = support::replace_file(path, written->text)) {
         return error;
     }
-    data.file_text = std::move(text);
-    data.unfiltered = std::get<FailureData>(std::move(saved));
+    data.file_text = std::move(written->text);
+    data.unfiltered = std::move(written->data);
     data.filter_history.clear();
     return {};
 }
@@ -54,6 +67,14 @@ std::error_code write_data_file(FailureDataWorkspace& data, const std::filesyste
         attach_file(data, path);
     }
     return error;
+}
+
+std::optional<FailureDataWorkspace> unsaved_workspace(const FailureData& data) {
+    std::optional<WrittenData> written = as_written(data);
+    if (!written) {
+        return std::nullopt;
+    }
+    return new_workspace(written->data, std::move(written->text));
 }
 
 bool file_exists(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 #include "workspace/workspace.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <variant>
 
@@ -19,6 +20,11 @@ LoadResult load_data_file(const std::filesystem::path& path);
 // error, file and workspace are as they were.
 [[nodiscard]] std::error_code write_data_file(FailureDataWorkspace& data,
                                               const std::filesystem::path& path);
+
+// A workspace without a file on new data, such as converted ones. Their values are rounded as their
+// text gives them back, so that a save keeps what was shown and modelled. None when that text would
+// not load.
+std::optional<FailureDataWorkspace> unsaved_workspace(const FailureData& data);
 
 bool file_exists(const std::filesystem::path& path);
 
