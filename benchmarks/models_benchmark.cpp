@@ -30,9 +30,11 @@ void analyses(benchmark::State& state, const std::vector<Run>& runs) {
     for ([[maybe_unused]] const auto iteration : state) {
         for (const Run run : runs) {
             const Forecasts forecasts = run(times, {.start = 800, .end = 999});
-            for (const ApplicabilityOption option : {accuracy, bias, noise, trend})
-                if (applicability_analysis(forecasts, option).flag != ResultFlag::success)
+            for (const ApplicabilityOption option : {accuracy, bias, noise, trend}) {
+                if (applicability_analysis(forecasts, option).flag != ResultFlag::success) {
                     return state.SkipWithError("a fit failed, so the work was cut short");
+                }
+            }
         }
     }
 }

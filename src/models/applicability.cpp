@@ -14,17 +14,20 @@ using Outputs = ApplicabilityRunOutputs;
 // that failure.
 
 void analyse_accuracy(std::span<const Forecast> forecasts, Outputs& outputs) {
-    for (const Forecast& forecast : forecasts)
+    for (const Forecast& forecast : forecasts) {
         outputs.values.push_back(forecast.accuracy);
+    }
     outputs.statistic = sum(outputs.values);
 }
 
-/// If the forecasts are right, their u values are uniform on [0, 1].
+// If the forecasts are right, their u values are uniform on [0, 1].
 void analyse_bias(std::span<const Forecast> forecasts, Outputs& outputs) {
-    for (const Forecast& forecast : forecasts)
+    for (const Forecast& forecast : forecasts) {
         outputs.values.push_back(forecast.u);
-    if (outputs.flag != ResultFlag::success)
+    }
+    if (outputs.flag != ResultFlag::success) {
         return;
+    }
     outputs.u_in_time_order = outputs.values;
     std::ranges::sort(outputs.values);
     outputs.statistic = kolmogorov_distance(outputs.values);
@@ -41,7 +44,7 @@ void analyse_noise(std::span<const Forecast> forecasts, Outputs& outputs) {
     }
 }
 
-/// If the forecasts are right, the y = -ln(1 - u) are the gaps of a Poisson process without trend.
+// If the forecasts are right, the y = -ln(1 - u) are the gaps of a Poisson process without trend.
 void analyse_trend(std::span<const Forecast> forecasts, Outputs& outputs) {
     for (const Forecast& forecast : forecasts) {
         if (forecast.u >= 1) {
@@ -52,8 +55,9 @@ void analyse_trend(std::span<const Forecast> forecasts, Outputs& outputs) {
         }
         outputs.values.push_back(-std::log1p(-forecast.u));
     }
-    if (outputs.flag != ResultFlag::success || forecasts.empty())
+    if (outputs.flag != ResultFlag::success || forecasts.empty()) {
         return;
+    }
 
     const double total = sum(outputs.values);
     if (total == 0) { // every time that was judged is zero
@@ -61,8 +65,9 @@ void analyse_trend(std::span<const Forecast> forecasts, Outputs& outputs) {
         return;
     }
     outputs.values = running_sums(outputs.values);
-    for (double& value : outputs.values)
+    for (double& value : outputs.values) {
         value /= total;
+    }
     outputs.statistic = kolmogorov_distance(outputs.values);
 }
 
@@ -70,14 +75,17 @@ void analyse_trend(std::span<const Forecast> forecasts, Outputs& outputs) {
 
 Forecast judge_next(ResultFlag fit, Series observations, std::size_t fitted,
                     const std::function<Forecast(double next)>& judge) {
-    if (fit != ResultFlag::success)
+    if (fit != ResultFlag::success) {
         return {.flag = fit};
-    if (fitted >= observations.size() || observations[fitted] < 0)
+    }
+    if (fitted >= observations.size() || observations[fitted] < 0) {
         return {.flag = ResultFlag::not_appropriate};
+    }
 
     const Forecast forecast = judge(observations[fitted]);
-    if (!all_finite({observations[fitted], forecast.accuracy, forecast.u}))
+    if (!all_finite({observations[fitted], forecast.accuracy, forecast.u})) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     return forecast;
 }
 
@@ -87,8 +95,9 @@ Forecasts forecast_prefixes(PrefixRange range, std::size_t observations,
     for (std::size_t fitted = range.start; fitted <= range.end; ++fitted) {
         forecasts.push_back(fitted < observations ? forecast(fitted)
                                                   : Forecast{.flag = ResultFlag::not_appropriate});
-        if (forecasts.back().flag != ResultFlag::success)
+        if (forecasts.back().flag != ResultFlag::success) {
             break;
+        }
     }
     return forecasts;
 }

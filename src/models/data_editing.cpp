@@ -18,8 +18,9 @@ EditFlag check(const EditRequest& request, std::size_t size, std::size_t capacit
         break;
     case EditOperation::insert:
         indices_valid = within(request.first, 0);
-        if (indices_valid && size + request.values.size() > capacity)
+        if (indices_valid && size + request.values.size() > capacity) {
             return EditFlag::over_capacity;
+        }
         break;
     case EditOperation::remove:
     case EditOperation::combine:
@@ -29,7 +30,7 @@ EditFlag check(const EditRequest& request, std::size_t size, std::size_t capacit
     return indices_valid ? EditFlag::done : EditFlag::bad_index;
 }
 
-/// Carries out a valid request on one series, whose new values are in `column`.
+// Carries out a valid request on one series, whose new values are in `column`.
 void apply(const EditRequest& request, double ElementValues::*column, std::vector<double>& series) {
     const int first = request.first;
     const int last = request.last;
@@ -57,27 +58,31 @@ void apply(const EditRequest& request, double ElementValues::*column, std::vecto
 EditFlag combine_adjacent_elements(const EditRequest& request, std::size_t capacity,
                                    std::vector<double>& x) {
     const EditFlag flag = check(request, x.size(), capacity);
-    if (flag == EditFlag::done)
+    if (flag == EditFlag::done) {
         apply(request, &ElementValues::x, x);
+    }
     return flag;
 }
 
 EditFlag combine_adjacent_elements(const EditRequest& request, std::size_t capacity,
                                    std::vector<double>& x, std::vector<double>& y) {
-    if (x.size() != y.size())
+    if (x.size() != y.size()) {
         return EditFlag::bad_index;
+    }
     const EditFlag flag = combine_adjacent_elements(request, capacity, x);
-    if (flag == EditFlag::done)
+    if (flag == EditFlag::done) {
         apply(request, &ElementValues::y, y);
+    }
     return flag;
 }
 
 void shift_array_elements(std::vector<double>& series, int shift, int position) {
     const auto gap = series.begin() + position;
-    if (shift > 0)
+    if (shift > 0) {
         series.insert(gap, static_cast<std::size_t>(shift), 0.0);
-    else
+    } else {
         series.erase(gap, gap - shift);
+    }
 }
 
 } // namespace models

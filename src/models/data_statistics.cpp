@@ -10,8 +10,8 @@ double median(Series sorted) {
     return (sorted[sorted.size() / 2] + sorted[(sorted.size() - 1) / 2]) / 2;
 }
 
-/// Powers are summed about the mean, where a large mean costs no digits, and in units of the
-/// range, where none can overflow.
+// Powers are summed about the mean, where a large mean costs no digits, and in units of the
+// range, where none can overflow.
 void add_moments(Series values, DataStatistics& statistics) {
     const double range = statistics.maximum - statistics.minimum;
     if (range == 0) {
@@ -41,8 +41,9 @@ void add_moments(Series values, DataStatistics& statistics) {
 } // namespace
 
 DataStatistics data_statistics(Series values) {
-    if (values.empty())
+    if (values.empty()) {
         return {};
+    }
     std::vector<double> sorted(values.begin(), values.end());
     std::ranges::sort(sorted);
     const std::size_t half = (sorted.size() + 1) / 2;
@@ -55,8 +56,9 @@ DataStatistics data_statistics(Series values) {
                               .minimum = sorted.front(),
                               .maximum = sorted.back(),
                               .mean = total / static_cast<double>(values.size())};
-    if (values.size() >= 2)
+    if (values.size() >= 2) {
         add_moments(values, statistics);
+    }
     return statistics;
 }
 

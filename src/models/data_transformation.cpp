@@ -10,10 +10,12 @@ namespace {
 constexpr double least_argument = 1e-10F;
 
 TransformFlag check(double x, Transformation transformation, double a, double b) {
-    if (transformation == Transformation::logarithm && a * x + b < least_argument)
+    if (transformation == Transformation::logarithm && a * x + b < least_argument) {
         return TransformFlag::bad_logarithm;
-    if (transformation == Transformation::power && a != std::trunc(a) && x < least_argument)
+    }
+    if (transformation == Transformation::power && a != std::trunc(a) && x < least_argument) {
         return TransformFlag::bad_power;
+    }
     return TransformFlag::done;
 }
 
@@ -42,13 +44,16 @@ TransformFlag transform_data(std::span<double> values, Transformation transforma
                              double b) {
     std::vector<double> results;
     for (const double x : values) {
-        if (const TransformFlag flag = check(x, transformation, a, b); flag != TransformFlag::done)
+        if (const TransformFlag flag = check(x, transformation, a, b);
+            flag != TransformFlag::done) {
             return flag;
+        }
         results.push_back(
             transformed(x, transformation, a, b, results.empty() ? 0 : results.back()));
     }
-    if (!std::ranges::all_of(results, [](double result) { return std::isfinite(result); }))
+    if (!std::ranges::all_of(results, [](double result) { return std::isfinite(result); })) {
         return TransformFlag::not_finite;
+    }
     std::ranges::copy(results, values.begin());
     return TransformFlag::done;
 }

@@ -12,55 +12,55 @@
 
 namespace models {
 
-/// Times, counts or lengths, one for each observation.
+// Times, counts or lengths, one for each observation.
 using Series = std::span<const double>;
 
 enum class ModelEstimationMethod { maximum_likelihood = 1, least_squares = 2 };
 
-/// How an estimation ended. Users see the number, as "RFLAG".
+// How an estimation ended. Users see the number, as "RFLAG".
 enum class ResultFlag {
-    success = 0,             ///< every parameter is finite
-    iteration_limit = 1,     ///< the estimate is the last point reached
-    trust_region_failed = 2, ///< likewise, but no step from there improved it
-    not_appropriate = 3,     ///< the data are invalid, or the model's equation has no root
-    too_few_faults = 4,      ///< the estimated total is below the failures already seen
-    u_reached_one = 5,       ///< trend analysis: a time lay beyond all that a fit thought possible
+    success = 0,             // every parameter is finite
+    iteration_limit = 1,     // the estimate is the last point reached
+    trust_region_failed = 2, // likewise, but no step from there improved it
+    not_appropriate = 3,     // the data are invalid, or the model's equation has no root
+    too_few_faults = 4,      // the estimated total is below the failures already seen
+    u_reached_one = 5,       // trend analysis: a time lay beyond all that a fit thought possible
 };
 
-/// An estimate with its 95% bounds, which stay 0 where the method gives none.
+// An estimate with its 95% bounds, which stay 0 where the method gives none.
 struct Bounded {
     double value = 0;
     double lower = 0;
     double upper = 0;
 };
 
-/// What it takes to reach a reliability target.
+// What it takes to reach a reliability target.
 struct FurtherTesting {
     double failures = 0;
-    double time = 0; ///< execution time
+    double time = 0; // execution time
 };
 
-/// A mean or median that does not exist, or the time to a failure that is never expected.
+// A mean or median that does not exist, or the time to a failure that is never expected.
 inline constexpr double infinity = std::numeric_limits<double>::infinity();
 
-/// Standard errors on each side of a 95% bound. Like the library's other inexact constants it is
-/// a single-precision number.
+// Standard errors on each side of a 95% bound. Like the library's other inexact constants it is
+// a single-precision number.
 inline constexpr double bound_factor = 1.95F;
 
-/// `value` with bounds at `bound_factor` standard errors, cut to what it can possibly be.
+// `value` with bounds at `bound_factor` standard errors, cut to what it can possibly be.
 Bounded with_bounds(double value, double variance, double least = 0, double most = infinity);
 
-/// Whether a model can be fitted: two observations or more, finite, none negative, not all zero.
+// Whether a model can be fitted: two observations or more, finite, none negative, not all zero.
 bool can_be_fitted(Series observations);
 
-/// Whether the values are finite and above zero, as interval lengths must be.
+// Whether the values are finite and above zero, as interval lengths must be.
 bool all_positive(Series values);
 
 bool all_finite(std::initializer_list<double> values);
 
 double sum(Series values);
 
-/// Failure times from times between failures; interval ends from interval lengths.
+// Failure times from times between failures; interval ends from interval lengths.
 std::vector<double> running_sums(Series values);
 
 } // namespace models

@@ -12,7 +12,7 @@ struct CriticalDistance {
     float distance;
 };
 
-/// At the 0.05 level.
+// At the 0.05 level.
 constexpr std::array<CriticalDistance, 25> KolmogorovCriticalTable{{
     {1, 0.975F},  {2, 0.842F},  {3, 0.708F},  {4, 0.624F},  {5, 0.563F},
     {6, 0.521F},  {7, 0.486F},  {8, 0.457F},  {9, 0.432F},  {10, 0.409F},
@@ -21,7 +21,7 @@ constexpr std::array<CriticalDistance, 25> KolmogorovCriticalTable{{
     {25, 0.264F}, {30, 0.242F}, {35, 0.230F}, {40, 0.210F}, {50, 0.190F},
 }};
 
-/// Ascending, with any undefined values last.
+// Ascending, with any undefined values last.
 std::vector<double> sorted(Series values) {
     std::vector<double> result(values.begin(), values.end());
     const auto undefined =
@@ -41,8 +41,9 @@ double kolmogorov_distance(Series values) {
     double distance = 0;
     double below = 0;
     for (const double u : sorted(values)) {
-        if (std::isnan(u))
+        if (std::isnan(u)) {
             return 1;
+        }
         distance = std::max({distance, (below + 1) / size - u, u - below / size});
         ++below;
     }
@@ -52,10 +53,12 @@ double kolmogorov_distance(Series values) {
 double kolmogorov_critical_value(std::size_t size) {
     const auto& table = KolmogorovCriticalTable;
     const auto above = std::ranges::lower_bound(table, size, {}, &CriticalDistance::size);
-    if (above == table.end())
+    if (above == table.end()) {
         return 1.36F / std::sqrt(static_cast<double>(size));
-    if (above == table.begin() || above->size == size)
+    }
+    if (above == table.begin() || above->size == size) {
         return above->distance;
+    }
 
     const auto below = std::prev(above);
     const double share =
@@ -93,10 +96,11 @@ ChiSquare chi_square_statistic(Series observed, Series expected, int parameters,
     }
 
     result.degrees_of_freedom = cells - parameters - 1;
-    if (result.degrees_of_freedom < 1)
+    if (result.degrees_of_freedom < 1) {
         result.flag = ChiSquareFlag::no_degrees_of_freedom;
-    else if (result.last_cell < cell_frequency)
+    } else if (result.last_cell < cell_frequency) {
         result.flag = ChiSquareFlag::short_last_cell;
+    }
     return result;
 }
 

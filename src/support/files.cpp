@@ -20,12 +20,14 @@ std::error_code read_all(int file, std::string& text) {
     char block[1 << 16];
     while (text.size() <= largest_file) {
         const ssize_t count = read(file, block, sizeof block);
-        if (count == 0)
+        if (count == 0) {
             return {};
-        if (count > 0)
+        }
+        if (count > 0) {
             text.append(block, count);
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             return last_error();
+        }
     }
     return std::make_error_code(std::errc::file_too_large);
 }
@@ -33,10 +35,11 @@ std::error_code read_all(int file, std::string& text) {
 std::error_code write_all(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t count = write(file, content.data(), content.size());
-        if (count >= 0)
+        if (count >= 0) {
             content.remove_prefix(count);
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             return last_error();
+        }
     }
     return {};
 }
@@ -57,8 +60,9 @@ fs::path follow_links(fs::path path) {
     std::error_code not_a_link;
     for (;;) {
         const fs::path next = fs::read_symlink(path, not_a_link);
-        if (not_a_link)
+        if (not_a_link) {
             return path;
+        }
         path = path.parent_path() / next;
     }
 }
@@ -73,8 +77,9 @@ Draft create_draft(const fs::path& directory, mode_t mode) {
     for (int attempt = 0;; ++attempt) {
         Draft draft{directory / format(".saving-%d-%d", getpid(), attempt)};
         draft.file = open(draft.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (draft.file >= 0 || errno != EEXIST)
+        if (draft.file >= 0 || errno != EEXIST) {
             return draft;
+        }
     }
 }
 
@@ -84,11 +89,13 @@ std::error_code fill_draft(int file, std::string_view content, const struct stat
         [[maybe_unused]] const bool owners_kept =
             fchown(file, old->st_uid, old->st_gid) == 0 || fchown(file, -1, old->st_gid) == 0;
         // File systems without permissions refuse this, and have none to keep.
-        if (fchmod(file, old->st_mode & 07777) != 0 && errno != EPERM && errno != ENOTSUP)
+        if (fchmod(file, old->st_mode & 07777) != 0 && errno != EPERM && errno != ENOTSUP) {
             return last_error();
+        }
     }
-    if (const std::error_code error = write_all(file, content))
+    if (const std::error_code error = write_all(file, content)) {
         return error;
+    }
     return fsync(file) == 0 ? std::error_code{} : last_error();
 }
 
@@ -104,15 +111,18 @@ void flush_directory(const fs::path& directory) {
 std::error_code write_beside_and_rename(const fs::path& target, std::string_view content,
                                         const struct stat* old) {
     const Draft draft = create_draft(target.parent_path(), old ? 0600 : 0666);
-    if (draft.file < 0)
+    if (draft.file < 0) {
         return last_error();
+    }
     std::error_code error = close_after(fill_draft(draft.file, content, old), draft.file);
-    if (!error)
+    if (!error) {
         fs::rename(draft.path, target, error);
-    if (error)
+    }
+    if (error) {
         unlink(draft.path.c_str());
-    else
+    } else {
         flush_directory(target.parent_path());
+    }
     return error;
 }
 
@@ -120,24 +130,29 @@ std::error_code write_beside_and_rename(const fs::path& target, std::string_view
 
 FileContent read_file(const fs::path& path) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    if (file < 0) {
         return {.error = last_error()};
+    }
     FileContent content;
     content.error = close_after(read_all(file, content.text), file);
-    if (content.error)
+    if (content.error) {
         content.text.clear();
+    }
     return content;
 }
 
 std::error_code replace_file(const fs::path& path, std::string_view content) {
     struct stat old {};
     const bool exists = stat(path.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) // a loop of links ends here
+    if (!exists && errno != ENOENT) { // a loop of links ends here
         return last_error();
-    if (exists && !S_ISREG(old.st_mode))
+    }
+    if (exists && !S_ISREG(old.st_mode)) {
         return write_in_place(path, content);
-    if (exists && access(path.c_str(), W_OK) != 0)
+    }
+    if (exists && access(path.c_str(), W_OK) != 0) {
         return last_error();
+    }
     return write_beside_and_rename(follow_links(path), content, exists ? &old : nullptr);
 }
 

@@ -30,15 +30,17 @@ std::string to_text(double value, std::chars_format style, int decimals) {
 // from_chars takes neither leading white space nor a plus sign.
 std::string_view skip_to_number(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(white_space), text.size()));
-    if (text.starts_with('+') && !text.starts_with("+-"))
+    if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
+    }
     return text;
 }
 
 // The length of an exponent such as "D-3" at the start of `text`, or 0.
 std::size_t d_exponent_length(std::string_view text) {
-    if (!text.starts_with('D') && !text.starts_with('d'))
+    if (!text.starts_with('D') && !text.starts_with('d')) {
         return 0;
+    }
     const std::size_t digits = text.size() > 1 && (text[1] == '+' || text[1] == '-') ? 2 : 1;
     const std::size_t end = std::min(text.find_first_not_of("0123456789", digits), text.size());
     return end > digits ? end : 0;
@@ -69,8 +71,9 @@ std::string format(const char* pattern, ...) {
 
 std::string exponential(double value, int decimals) {
     std::string text = to_text(value, std::chars_format::scientific, decimals);
-    if (std::isfinite(value) && text[text.size() - 4] == 'e')
+    if (std::isfinite(value) && text[text.size() - 4] == 'e') {
         text.insert(text.size() - 2, 1, '0');
+    }
     return text;
 }
 
@@ -82,8 +85,9 @@ std::optional<double> scan_real(std::string_view& text) {
     const std::string_view rest = skip_to_number(text);
     double value = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (error == std::errc::invalid_argument)
+    if (error == std::errc::invalid_argument) {
         return std::nullopt;
+    }
 
     const std::string_view digits(rest.data(), end);
     const bool may_have_exponent = digits.find_first_of("eEnN") == std::string_view::npos;
@@ -92,8 +96,9 @@ std::optional<double> scan_real(std::string_view& text) {
     if (exponent > 0 || error == std::errc::result_out_of_range) {
         // strtod, unlike from_chars, tells overflow from underflow.
         std::string number(rest.substr(0, digits.size() + exponent));
-        if (exponent > 0)
+        if (exponent > 0) {
             number[digits.size()] = 'e';
+        }
         value = strtod_l(number.c_str(), nullptr, c_locale());
     }
     text = rest.substr(digits.size() + exponent);
@@ -104,23 +109,26 @@ std::optional<std::int64_t> scan_integer(std::string_view& text) {
     const std::string_view rest = skip_to_number(text);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (error != std::errc{})
+    if (error != std::errc{}) {
         return std::nullopt;
+    }
     text = rest.substr(end - rest.data());
     return value;
 }
 
 std::optional<double> parse_real(std::string_view text) {
     const std::optional<double> value = scan_real(text);
-    if (!value || !std::isfinite(*value) || !trim(text).empty())
+    if (!value || !std::isfinite(*value) || !trim(text).empty()) {
         return std::nullopt;
+    }
     return value;
 }
 
 std::optional<int> parse_integer(std::string_view text) {
     const std::optional<std::int64_t> value = scan_integer(text);
-    if (!value || !std::in_range<int>(*value) || !trim(text).empty())
+    if (!value || !std::in_range<int>(*value) || !trim(text).empty()) {
         return std::nullopt;
+    }
     return static_cast<int>(*value);
 }
 

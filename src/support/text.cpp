@@ -6,8 +6,9 @@ namespace support {
 
 std::string_view trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(white_space);
-    if (first == std::string_view::npos)
+    if (first == std::string_view::npos) {
         return {};
+    }
     return text.substr(first, text.find_last_not_of(white_space) - first + 1);
 }
 
@@ -16,8 +17,9 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     while (!text.empty()) {
         std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
-        if (line.ends_with('\r'))
+        if (line.ends_with('\r')) {
             line.remove_suffix(1);
+        }
         lines.push_back(line);
     }
     return lines;

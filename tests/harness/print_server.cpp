@@ -26,9 +26,9 @@ PrintServer::PrintServer() {
         places += key + (" " + root + "/") + key + "\n";
     }
     const std::string files = directory.write("cups-files.conf", places);
-    directory.write("printers.conf", "<DefaultPrinter Laser>\nDeviceURI file:///dev/null\n"
+    directory.write("printers.conf", "<DefaultPrinter Laser>\nDeviceURI file:// dev/null\n"
                                      "State Idle\nAccepting Yes\n</DefaultPrinter>\n"
-                                     "<Printer Shut>\nDeviceURI file:///dev/null\n"
+                                     "<Printer Shut>\nDeviceURI file:// dev/null\n"
                                      "State Idle\nAccepting No\n</Printer>\n");
     const char* command[] = {"/usr/sbin/cupsd", "-f",   "-c", settings.c_str(), "-s",
                              files.c_str(),     nullptr};

@@ -18,14 +18,17 @@ void redirect(int stream, const std::filesystem::path& file) {
     redirect(STDIN_FILENO, streams / "in");
     redirect(STDOUT_FILENO, streams / "out");
     redirect(STDERR_FILENO, streams / "err");
-    for (std::string& variable : invocation.environment)
+    for (std::string& variable : invocation.environment) {
         putenv(variable.data());
+    }
     std::vector<char*> arguments;
-    for (std::string& word : invocation.command)
+    for (std::string& word : invocation.command) {
         arguments.push_back(word.data());
+    }
     arguments.push_back(nullptr);
-    if (chdir(invocation.directory.c_str()) == 0)
+    if (chdir(invocation.directory.c_str()) == 0) {
         execvp(arguments[0], arguments.data());
+    }
     _exit(127);
 }
 
@@ -43,10 +46,12 @@ Outcome run_program(const Invocation& invocation) {
     const ScratchDirectory streams;
     streams.write("in", invocation.input);
     const pid_t child = fork();
-    if (child < 0)
+    if (child < 0) {
         throw std::system_error(errno, std::generic_category(), "fork");
-    if (child == 0)
+    }
+    if (child == 0) {
         become(invocation, streams.path);
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

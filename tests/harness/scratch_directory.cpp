@@ -12,8 +12,9 @@ namespace harness {
 
 ScratchDirectory::ScratchDirectory() {
     std::string name = fs::temp_directory_path() / "trelk-test-XXXXXX";
-    if (!mkdtemp(name.data()))
+    if (!mkdtemp(name.data())) {
         throw std::system_error(errno, std::generic_category(), name);
+    }
     path = name;
 }
 
@@ -35,8 +36,9 @@ std::string ScratchDirectory::read(const fs::path& name) const {
 
 std::vector<std::string> ScratchDirectory::names() const {
     std::vector<std::string> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path))
+    for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
         found.push_back(entry.path().filename());
+    }
     std::ranges::sort(found);
     return found;
 }

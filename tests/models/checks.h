@@ -13,9 +13,9 @@ inline constexpr auto most_likely = ModelEstimationMethod::maximum_likelihood;
 inline constexpr auto least_squares = ModelEstimationMethod::least_squares;
 
 inline constexpr double root_tolerance = 1e-5;
-inline constexpr double search_tolerance = 1e-3; ///< the trust region stops at a step of 1e-4
+inline constexpr double search_tolerance = 1e-3; // the trust region stops at a step of 1e-4
 
-/// Compares each value with its expected one, to a relative tolerance.
+// Compares each value with its expected one, to a relative tolerance.
 inline void expect_close(const std::vector<double>& values, const std::vector<double>& expected,
                          double tolerance = root_tolerance, int line = __builtin_LINE()) {
     ASSERT_EQ(values.size(), expected.size()) << "line " << line;
@@ -30,7 +30,7 @@ inline std::vector<double> times_factor(std::vector<double> values, double facto
     return values;
 }
 
-/// The failures before each interval.
+// The failures before each interval.
 inline std::vector<double> found_before(Series counts) {
     std::vector<double> before = running_sums(counts);
     before.insert(before.begin(), 0);
@@ -48,8 +48,8 @@ inline double accuracy(const Forecasts& forecasts) {
     return statistic(forecasts, ApplicabilityOption::accuracy);
 }
 
-/// Checks a gradient and a Hessian against central differences. The Hessian must be positive
-/// definite at the point, or it comes back shifted.
+// Checks a gradient and a Hessian against central differences. The Hessian must be positive
+// definite at the point, or it comes back shifted.
 inline void expect_derivatives(const std::function<double(const Vector&)>& value,
                                const std::function<Vector(const Vector&)>& gradient,
                                const Matrix& hessian, const Vector& point, std::size_t size) {

@@ -15,7 +15,7 @@ const std::vector<double> ones(20, 1.0);
 const std::vector<double> weeks = running_sums(ones);
 const std::vector<double> uneven{1, 2, 1.5, 1, 0.5, 1, 2, 1.5, 1, 0.5,
                                  1, 2, 1.5, 1, 0.5, 1, 2, 1.5, 1, 0.5};
-/// Lengths that go some way to explain the counts.
+// Lengths that go some way to explain the counts.
 const std::vector<double> effort{3,   1.5, 1, 1.5, 2, 2,   1.5, 1, 4, 2,
                                  2.5, 2,   2, 2,   2, 1.5, 1,   1, 1, 1};
 
@@ -54,11 +54,12 @@ TEST(BrooksMotley, DerivativesMatchDifferences) {
         const BmData data{counts, effort, fractions, prior};
         const auto at = [](const Vector& x) { return BmParameters{x[0], x[1], 0.9}; };
         const Vector point{130 * scale, 0.05};
-        for (const BmVariant variant : {BmVariant::binomial, BmVariant::poisson})
+        for (const BmVariant variant : {BmVariant::binomial, BmVariant::poisson}) {
             expect_derivatives(
                 [&](const Vector& x) { return bm_log_likelihood(variant, data, at(x)); },
                 [&](const Vector& x) { return bm_gradient(variant, data, at(x)); },
                 bm_hessian(variant, data, at(point)), point, 2);
+        }
     }
 }
 
@@ -77,9 +78,10 @@ TEST(BrooksMotley, DoesNotPassItsStartOffAsTheEstimate) {
     const std::vector<double> whole(6, 1.0);
     const std::vector<double> prior = found_before(counts);
     const BmData data{counts, short_periods, whole, prior};
-    for (const BmVariant variant : {BmVariant::binomial, BmVariant::poisson})
+    for (const BmVariant variant : {BmVariant::binomial, BmVariant::poisson}) {
         EXPECT_NE(bm_estimate(variant, data, bm_start_values(data, 1), 100).flag,
                   ResultFlag::success);
+    }
 }
 
 TEST(BrooksMotley, PredictsFromTheFaultsExposed) {
@@ -221,8 +223,9 @@ TEST(CountModels, RecoverExactMeansOfAThousandIntervals) {
     }
     for (const IntervalEstimate& fit :
          {npi_estimate(most_likely, {exponential, ends}),
-          npi_estimate(least_squares, {exponential, ends}), ssh_estimate({s_shaped, ends})})
+          npi_estimate(least_squares, {exponential, ends}), ssh_estimate({s_shaped, ends})}) {
         expect_close({fit.a.value, fit.b.value}, {5000, b});
+    }
     const SdwEstimate schneidewind = sdw_estimate(exponential, {});
     expect_close({schneidewind.total_faults, schneidewind.beta}, {5000, b});
 }

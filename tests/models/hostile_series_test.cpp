@@ -34,11 +34,13 @@ Fits time_fits(const Values& times) {
         const auto jm = jm_estimate(method, times);
         fits.insert({"Jelinski-Moranda", {jm.flag, {jm.phi, jm.total_faults, jm.mtbnf}}});
     }
-    for (const auto form : {LvForm::linear, LvForm::quadratic})
+    for (const auto form : {LvForm::linear, LvForm::quadratic}) {
         for (const auto& lv :
              {lv_estimate(times, form, lv_regression_start(times, form), 100),
-              lv_estimate(times, form, {}, 100), lv_estimate_least_squares(times, form)})
+              lv_estimate(times, form, {}, 100), lv_estimate_least_squares(times, form)}) {
             fits.insert({"Littlewood-Verrall", {lv.flag, {lv.alpha, lv.beta0, lv.beta1}}});
+        }
+    }
     const auto mb = mb_estimate(times, 0);
     fits.insert({"Musa Basic",
                  {mb.flag, {mb.total_faults.value, mb.initial_mtbnf.value, mb.current_mtbnf}}});
@@ -49,7 +51,7 @@ Fits time_fits(const Values& times) {
     return fits;
 }
 
-/// The count models that heed the lengths of the intervals.
+// The count models that heed the lengths of the intervals.
 Fits count_fits(const Values& counts, const Values& lengths) {
     const Values ones(counts.size(), 1.0);
     const Values before = found_before(counts);
@@ -76,15 +78,17 @@ Fits count_fits(const Values& counts, const Values& lengths) {
     return fits;
 }
 
-/// The series as times, as counts, and as the lengths of intervals.
+// The series as times, as counts, and as the lengths of intervals.
 Fits all_fits(const Values& series) {
     Fits fits = time_fits(series);
     fits.merge(count_fits(series, Values(series.size(), 1.0)));
     Values falling(series.size());
-    for (std::size_t i = 0; i < falling.size(); ++i)
+    for (std::size_t i = 0; i < falling.size(); ++i) {
         falling[i] = static_cast<double>(falling.size() - i);
-    for (const auto& [model, fit] : count_fits(falling, series))
+    }
+    for (const auto& [model, fit] : count_fits(falling, series)) {
         fits.insert({model + ", as lengths", fit});
+    }
     for (const SdwOptions options :
          {SdwOptions{}, {SdwTreatment::ignore_early, 2}, {SdwTreatment::combine_early, 3}}) {
         const auto sdw = sdw_estimate(series, options);
@@ -108,10 +112,12 @@ TEST(HostileSeries, InvalidDataAreRefusedByEveryModel) {
                                       {9, 5, std::nan(""), 2, 30},
                                       {9, 5, infinity, 2, 30},
                                       {1e308, 1e308, 1e308}};
-    for (const Values& series : invalid)
-        for (const auto& [model, fit] : all_fits(series))
+    for (const Values& series : invalid) {
+        for (const auto& [model, fit] : all_fits(series)) {
             EXPECT_EQ(fit.flag, ResultFlag::not_appropriate)
                 << model << " on " << testing::PrintToString(series);
+        }
+    }
 }
 
 TEST(HostileSeries, AFitThatSucceedsIsFinite) {
@@ -129,11 +135,14 @@ TEST(HostileSeries, AFitThatSucceedsIsFinite) {
         {"large counts", times_factor(harness::tandem_counts, 5e7)},
         {"huge counts", times_factor(harness::tandem_counts, 1e300)},
     };
-    for (const auto& [name, series] : awkward)
-        for (const auto& [model, fit] : all_fits(series))
-            for (const double parameter : fit.parameters)
+    for (const auto& [name, series] : awkward) {
+        for (const auto& [model, fit] : all_fits(series)) {
+            for (const double parameter : fit.parameters) {
                 EXPECT_TRUE(fit.flag != ResultFlag::success || std::isfinite(parameter))
                     << model << " on " << name;
+            }
+        }
+    }
 }
 
 TEST(HostileSeries, TimesOfZeroAreValid) {
@@ -145,8 +154,9 @@ TEST(HostileSeries, TimesOfZeroAreValid) {
          {geo_applicability_run(times, {30, 33}), jm_applicability_run(times, {26, 29}),
           lv_applicability_run(times, {30, 33}, LvForm::quadratic, 100),
           mb_applicability_run(times, {30, 33}), mo_applicability_run(times, {30, 33}),
-          nhtbe_applicability_run(failure_times, {30, 33})})
+          nhtbe_applicability_run(failure_times, {30, 33})}) {
         EXPECT_GT(accuracy(forecasts), 0);
+    }
 
     const NhtbeEstimate nhpp = nhtbe_estimate(failure_times);
     expect_close({nhtbe_predict_fitted(nhpp, failure_times).fitted.front()},

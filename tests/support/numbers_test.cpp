@@ -25,18 +25,21 @@ TEST(Numbers, ParsesWholeFiniteReals) {
         {" +1.5\r", 1.5}, {".5", 0.5},     {"2.", 2},     {"1.000000e+002", 100},
         {"1D2", 100},     {"-5d-1", -0.5}, {"1e-999", 0},
     };
-    for (const auto& [text, value] : numbers)
+    for (const auto& [text, value] : numbers) {
         EXPECT_EQ(parse_real(text), value) << text;
+    }
     for (const char* text : {"", " ", "1,5", "1 2", "+-1", "1e", "1d", "1e2d2", "0x10", "nan",
-                             "inf", "1e999", "1d999"})
+                             "inf", "1e999", "1d999"}) {
         EXPECT_EQ(parse_real(text), std::nullopt) << text;
+    }
 }
 
 TEST(Numbers, ParsesWholeIntegers) {
     EXPECT_EQ(parse_integer(" +12 "), 12);
     EXPECT_EQ(parse_integer("-2147483648"), -2147483648);
-    for (const char* text : {"", "1.0", "2147483648", "99999999999999999999", "x"})
+    for (const char* text : {"", "1.0", "2147483648", "99999999999999999999", "x"}) {
         EXPECT_EQ(parse_integer(text), std::nullopt) << text;
+    }
 }
 
 TEST(Numbers, ScanningLeavesTheRest) {

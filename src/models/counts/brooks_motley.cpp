@@ -12,7 +12,7 @@ namespace models {
 namespace {
 
 constexpr std::size_t parameter_count = 2;
-/// The relative difference in -ln L that rounding may make.
+// The relative difference in -ln L that rounding may make.
 constexpr double rounding = 1e-9;
 
 bool is_valid(const BmData& data) {
@@ -24,21 +24,22 @@ bool is_valid(const BmData& data) {
            all_positive(data.fractions) && std::ranges::all_of(data.prior_faults, is_count);
 }
 
-/// The smallest N that leaves every period the faults that it found.
+// The smallest N that leaves every period the faults that it found.
 double least_total(const BmData& data) {
     double least = 0;
-    for (std::size_t i = 0; i < data.counts.size(); ++i)
+    for (std::size_t i = 0; i < data.counts.size(); ++i) {
         least = std::max(least, (data.prior_faults[i] + data.counts[i]) / data.fractions[i]);
+    }
     return least;
 }
 
-/// ln of the probability that a fault survives a period, as a function of q.
+// ln of the probability that a fault survives a period, as a function of q.
 Curve log_survival(double q, double length) {
     const double slope = -length / (1 - q);
     return {length * std::log1p(-q), slope, slope / (1 - q)};
 }
 
-/// The probability that it is found.
+// The probability that it is found.
 Curve detection(double q, double length) {
     const Curve log = log_survival(q, length);
     const double survival = std::exp(log.value);
@@ -55,12 +56,12 @@ Curve scaled(const Curve& curve, double factor) {
     return {factor * curve.value, factor * curve.slope, factor * curve.curvature};
 }
 
-/// With R faults exposed and F found, a period adds to the log-likelihood
-///
-///     binomial:  ln(R (R - 1) ... (R - F + 1))  +  F ln p  +  (R - F) ln(1 - p)
-///     Poisson:   F ln R                         +  F ln p  +  R (-p)
-///
-/// which either way is choices(R) + found(q) + trials x per_trial(q).
+// With R faults exposed and F found, a period adds to the log-likelihood
+//
+//     binomial:  ln(R (R - 1) ... (R - F + 1))  +  F ln p  +  (R - F) ln(1 - p)
+//     Poisson:   F ln R                         +  F ln p  +  R (-p)
+//
+// which either way is choices(R) + found(q) + trials x per_trial(q).
 struct PeriodTerms {
     Curve choices;
     Curve found;
@@ -71,9 +72,10 @@ struct PeriodTerms {
 PeriodTerms period_terms(BmVariant variant, double exposed, double count, double q, double length) {
     const Curve p = detection(q, length);
     const Curve found = scaled(logarithm(p), count);
-    if (variant == BmVariant::binomial)
+    if (variant == BmVariant::binomial) {
         return {log_falling_factorial(exposed, count), found, exposed - count,
                 log_survival(q, length)};
+    }
     return {scaled(logarithm({exposed, 1, 0}), count), found, exposed, scaled(p, -1)};
 }
 
@@ -97,7 +99,7 @@ Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& 
     return sums;
 }
 
-/// -ln of the probability of finding `count` of the `exposed` faults.
+// -ln of the probability of finding `count` of the `exposed` faults.
 double binomial_surprise(double exposed, double count, double q, double length) {
     const double log_choices =
         log_factorial(exposed) - log_factorial(count) - log_factorial(exposed - count);
@@ -105,34 +107,38 @@ double binomial_surprise(double exposed, double count, double q, double length) 
     return -(log_choices + found + (exposed - count) * log_survival(q, length).value);
 }
 
-/// -ln L where N has grown without bound, with N q = lambda held at its best.
-///
-/// There R = W N - alpha C and p = 1 - (1 - q)^T ~ q T, so R p -> lambda W T and ln R + ln p ->
-/// ln(lambda W T); the falling factorial tends to F ln R, and (R - F) T ln(1 - q) to -lambda W T.
-/// Either variant becomes a Poisson count without growth,
-///
-///     l(i) = F ln(lambda W T) - lambda W T,  best at lambda = sum F / sum W T,
-///
-/// where -sum l = sum F - sum F ln(lambda W T). A binomial count with a fraction keeps
-/// (F - [F]) ln q over, so that its likelihood vanishes instead: the limit is then infinite.
+// -ln L where N has grown without bound, with N q = lambda held at its best.
+//
+// There R = W N - alpha C and p = 1 - (1 - q)^T ~ q T, so R p -> lambda W T and ln R + ln p ->
+// ln(lambda W T); the falling factorial tends to F ln R, and (R - F) T ln(1 - q) to -lambda W T.
+// Either variant becomes a Poisson count without growth,
+//
+//     l(i) = F ln(lambda W T) - lambda W T,  best at lambda = sum F / sum W T,
+//
+// where -sum l = sum F - sum F ln(lambda W T). A binomial count with a fraction keeps
+// (F - [F]) ln q over, so that its likelihood vanishes instead: the limit is then infinite.
 double unbounded_limit(BmVariant variant, const BmData& data) {
     const auto is_whole = [](double count) { return count == std::floor(count); };
-    if (variant == BmVariant::binomial && !std::ranges::all_of(data.counts, is_whole))
+    if (variant == BmVariant::binomial && !std::ranges::all_of(data.counts, is_whole)) {
         return std::numeric_limits<double>::infinity();
+    }
     double exposure = 0;
-    for (std::size_t i = 0; i < data.counts.size(); ++i)
+    for (std::size_t i = 0; i < data.counts.size(); ++i) {
         exposure += data.fractions[i] * data.lengths[i];
+    }
     const double found = sum(data.counts);
     const double lambda = found / exposure;
     double value = found;
-    for (std::size_t i = 0; i < data.counts.size(); ++i)
-        if (data.counts[i] > 0)
+    for (std::size_t i = 0; i < data.counts.size(); ++i) {
+        if (data.counts[i] > 0) {
             value -= data.counts[i] * std::log(lambda * data.fractions[i] * data.lengths[i]);
+        }
+    }
     return value;
 }
 
-/// Data that show no growth have their supremum at N = infinity, and a search on them stops
-/// somewhere on the slope towards it. A maximum must be better than that limit.
+// Data that show no growth have their supremum at N = infinity, and a search on them stops
+// somewhere on the slope towards it. A maximum must be better than that limit.
 bool beats_unbounded_total(BmVariant variant, const BmData& data, const BmParameters& fitted) {
     const double limit = unbounded_limit(variant, data);
     return likelihood(variant, data, fitted).value < limit - rounding * std::abs(limit);
@@ -146,13 +152,16 @@ BmData BmData::first(std::size_t periods) const {
 }
 
 BmParameters bm_start_values(const BmData& data, double alpha) {
-    if (!is_valid(data))
+    if (!is_valid(data)) {
         return {.alpha = alpha};
+    }
     const double found = data.prior_faults.back() + data.counts.back();
     double shares = 0;
-    for (std::size_t i = 0; i < data.counts.size(); ++i)
-        if (data.counts[i] > 0)
+    for (std::size_t i = 0; i < data.counts.size(); ++i) {
+        if (data.counts[i] > 0) {
             shares += data.counts[i] / (found * data.fractions[i] * data.lengths[i]);
+        }
+    }
     return {.total_faults = least_total(data) + 1,
             .q = shares / static_cast<double>(data.counts.size()),
             .alpha = alpha};
@@ -160,11 +169,13 @@ BmParameters bm_start_values(const BmData& data, double alpha) {
 
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations) {
-    if (!is_valid(data))
+    if (!is_valid(data)) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     const Box bounds{.lower = {least_total(data) + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
-    if (bounds.lower[0] > bounds.upper[0])
+    if (bounds.lower[0] > bounds.upper[0]) {
         return {.flag = ResultFlag::not_appropriate};
+    }
 
     const auto parameters = [&](const Vector& point) {
         return BmParameters{point[0], point[1], start.alpha};
@@ -180,10 +191,12 @@ BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters
 
     BmEstimate estimate{minimum.flag, parameters(minimum.point), minimum.iterations};
     if (estimate.flag == ResultFlag::success &&
-        !beats_unbounded_total(variant, data, estimate.parameters))
+        !beats_unbounded_total(variant, data, estimate.parameters)) {
         return {.flag = ResultFlag::not_appropriate, .iterations = estimate.iterations};
-    if (estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back())
+    }
+    if (estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back()) {
         estimate.flag = ResultFlag::too_few_faults;
+    }
     return estimate;
 }
 
@@ -195,9 +208,10 @@ double bm_predict_period(const BmParameters& parameters, double length, double f
 
 std::vector<double> bm_predict_fitted(const BmParameters& parameters, const BmData& data) {
     std::vector<double> fitted;
-    for (std::size_t i = 0; i < data.lengths.size(); ++i)
+    for (std::size_t i = 0; i < data.lengths.size(); ++i) {
         fitted.push_back(bm_predict_period(parameters, data.lengths[i], data.fractions[i],
                                            data.prior_faults[i]));
+    }
     return fitted;
 }
 
@@ -205,13 +219,15 @@ Forecast bm_forecast(BmVariant variant, const BmEstimate& estimate, const BmData
                      std::size_t fitted) {
     return judge_next(estimate.flag, data.counts, fitted, [&](double count) {
         const double length = data.lengths[fitted];
-        if (length < 0)
+        if (length < 0) {
             return Forecast{.flag = ResultFlag::not_appropriate};
+        }
         // The whole program is exposed, as it stood when the last period of the fit began.
         const auto [total_faults, q, alpha] = estimate.parameters;
         const double exposed = total_faults - alpha * data.prior_faults[fitted - 1];
-        if (variant == BmVariant::binomial)
+        if (variant == BmVariant::binomial) {
             return Forecast{.accuracy = binomial_surprise(exposed, count, q, length)};
+        }
         return Forecast{.accuracy = poisson_surprise(exposed * detection(q, length).value, count)};
     });
 }

@@ -10,53 +10,53 @@ namespace models {
 
 enum class BmVariant { binomial = 1, poisson = 2 };
 
-/// Four series of one length, an element for each test period.
+// Four series of one length, an element for each test period.
 struct BmData {
     Series counts;
     Series lengths;
-    Series fractions;    ///< of the program tested, above 0
-    Series prior_faults; ///< found in earlier periods in the part tested
+    Series fractions;    // of the program tested, above 0
+    Series prior_faults; // found in earlier periods in the part tested
 
     [[nodiscard]] BmData first(std::size_t periods) const;
 };
 
 struct BmParameters {
-    double total_faults = 0; ///< N
-    double q = 0;            ///< the probability of finding a fault in one unit of testing
-    double alpha = 0;        ///< the probability that a correction adds no fault; never estimated
+    double total_faults = 0; // N
+    double q = 0;            // the probability of finding a fault in one unit of testing
+    double alpha = 0;        // the probability that a correction adds no fault; never estimated
 };
 
-/// Filled in whatever the flag, but for `not_appropriate`.
+// Filled in whatever the flag, but for `not_appropriate`.
 struct BmEstimate {
     ResultFlag flag = ResultFlag::success;
     BmParameters parameters{};
     int iterations = 0;
 };
 
-/// The usual start: one fault more than were found, and the mean share found in a unit of testing.
+// The usual start: one fault more than were found, and the mean share found in a unit of testing.
 BmParameters bm_start_values(const BmData& data, double alpha);
 
-/// Maximum likelihood. The start is clamped into the bounds of N and q. Counts that show no growth
-/// have no finite maximum, and give `not_appropriate`.
+// Maximum likelihood. The start is clamped into the bounds of N and q. Counts that show no growth
+// have no finite maximum, and give `not_appropriate`.
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations);
 
-/// The faults expected in one further period.
+// The faults expected in one further period.
 double bm_predict_period(const BmParameters& parameters, double length, double fraction,
                          double prior_faults);
 
 std::vector<double> bm_predict_fitted(const BmParameters& parameters, const BmData& data);
 
-/// Judges the estimate from the first `fitted` periods by the one after them.
+// Judges the estimate from the first `fitted` periods by the one after them.
 Forecast bm_forecast(BmVariant variant, const BmEstimate& estimate, const BmData& data,
                      std::size_t fitted);
 
-/// Fits each prefix from its usual start.
+// Fits each prefix from its usual start.
 Forecasts bm_applicability_run(BmVariant variant, const BmData& data, PrefixRange range,
                                double alpha, int max_iterations);
 
-/// -ln of the likelihood, less its constant terms, and its derivatives by N and q. The Hessian is
-/// made positive definite.
+// -ln of the likelihood, less its constant terms, and its derivatives by N and q. The Hessian is
+// made positive definite.
 double bm_log_likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters);
 Vector bm_gradient(BmVariant variant, const BmData& data, const BmParameters& parameters);
 Matrix bm_hessian(BmVariant variant, const BmData& data, const BmParameters& parameters);

@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::size_t parameter_count = 2;
 constexpr double most = 1e10;
-/// The relative difference in -ln L that rounding may make.
+// The relative difference in -ln L that rounding may make.
 constexpr double rounding = 1e-9;
 
-/// Unless some fault was corrected along the way, the data cannot tell N from phi.
+// Unless some fault was corrected along the way, the data cannot tell N from phi.
 bool is_valid(const GpnData& data) {
     const std::size_t periods = data.counts.size();
     return data.lengths.size() == periods && data.corrected.size() == periods &&
@@ -31,12 +31,13 @@ double least_total(const GpnData& data) {
 
 std::vector<double> weights_of(const GpnEstimate& estimate, const GpnData& data) {
     std::vector<double> weights;
-    for (const double length : data.lengths)
+    for (const double length : data.lengths) {
         weights.push_back(gpn_weight(estimate, length));
+    }
     return weights;
 }
 
-/// Sums over the periods of the count f, the weight w and the faults remaining d.
+// Sums over the periods of the count f, the weight w and the faults remaining d.
 struct Sums {
     double f = 0;
     double w = 0;
@@ -68,7 +69,7 @@ Sums sums_at(double total_faults, const GpnData& data, Series weights) {
     return sums;
 }
 
-/// The inverse of Fisher's information on phi and N.
+// The inverse of Fisher's information on phi and N.
 struct Covariance {
     double phi = 0;
     double total = 0;
@@ -82,11 +83,11 @@ Covariance covariance(const Sums& sums, double phi) {
             .mixed = -sums.w / determinant};
 }
 
-/// With phi = F / Z at its best, where F = sum f and Z = sum d w,
-/// -ln L = F + F ln(Z / F) - sum f ln(d w).
-///
-/// The unit of length cancels in this, so the first length is taken as the unit. Equal lengths say
-/// nothing about alpha; its derivatives are then exactly 0, not rounding noise for it to follow.
+// With phi = F / Z at its best, where F = sum f and Z = sum d w,
+// -ln L = F + F ln(Z / F) - sum f ln(d w).
+//
+// The unit of length cancels in this, so the first length is taken as the unit. Equal lengths say
+// nothing about alpha; its derivatives are then exactly 0, not rounding noise for it to follow.
 Expansion likelihood(const GpnData& data, const Vector& parameters) {
     const double total_faults = parameters[0];
     const double alpha = parameters[1];
@@ -115,41 +116,45 @@ Expansion likelihood(const GpnData& data, const Vector& parameters) {
     result.value += failures * (1 - std::log(phi));
     for (std::size_t i = 0; i < parameter_count; ++i) {
         result.gradient[i] += phi * z.gradient[i];
-        for (std::size_t j = 0; j < parameter_count; ++j)
+        for (std::size_t j = 0; j < parameter_count; ++j) {
             result.hessian[i][j] +=
                 phi * (z.hessian[i][j] - z.gradient[i] * z.gradient[j] / z.value);
+        }
     }
     return result;
 }
 
-/// Keeps every weight between e^-10 and e^10.
+// Keeps every weight between e^-10 and e^10.
 double greatest_alpha(Series lengths) {
     double greatest = most;
-    for (const double length : lengths)
-        if (length != 1)
+    for (const double length : lengths) {
+        if (length != 1) {
             greatest = std::min(greatest, std::abs(10 / std::log(length)));
+        }
+    }
     return greatest;
 }
 
-/// Where the slope of `at`, negative at 0 and positive at `most_alpha`, passes through 0.
+// Where the slope of `at`, negative at 0 and positive at `most_alpha`, passes through 0.
 template <typename CurveAt>
 double zero_of_slope(const CurveAt& at, double most_alpha) {
     ZeroSearch search{.previous = {0, at(0).slope}, .best = {most_alpha, at(most_alpha).slope}};
-    while (!zero_finder_step(search))
+    while (!zero_finder_step(search)) {
         search.best.f = at(search.best.x).slope;
+    }
     return search.best.x;
 }
 
-/// -ln L where N has grown without bound, with phi N = lambda held at its best.
-///
-/// With d = N - M, ln Z - ln N -> ln sum w and sum f ln d - F ln N -> 0, so that, with the lengths
-/// x in units of the first as in the fit,
-///
-///     -ln L -> F + F ln(sum w / F) - alpha sum f ln x:
-///
-/// the Poisson counts of mean lambda w, without growth, at lambda = F / sum w. As a function of
-/// alpha this is convex (F ln sum w is a log-sum-exp), and its slope F mean_w(ln x) - sum f ln x
-/// rises; the best alpha in [0, most] is where the slope is 0, or the end that it does not reach.
+// -ln L where N has grown without bound, with phi N = lambda held at its best.
+//
+// With d = N - M, ln Z - ln N -> ln sum w and sum f ln d - F ln N -> 0, so that, with the lengths
+// x in units of the first as in the fit,
+//
+//     -ln L -> F + F ln(sum w / F) - alpha sum f ln x:
+//
+// the Poisson counts of mean lambda w, without growth, at lambda = F / sum w. As a function of
+// alpha this is convex (F ln sum w is a log-sum-exp), and its slope F mean_w(ln x) - sum f ln x
+// rises; the best alpha in [0, most] is where the slope is 0, or the end that it does not reach.
 double unbounded_limit(const GpnData& data, double most_alpha) {
     const double failures = sum(data.counts);
     const auto at = [&](double alpha) {
@@ -167,29 +172,33 @@ double unbounded_limit(const GpnData& data, double most_alpha) {
                      failures * weighted / weights - counted};
     };
     double alpha = 0;
-    if (at(0).slope < 0)
+    if (at(0).slope < 0) {
         alpha = at(most_alpha).slope <= 0 ? most_alpha : zero_of_slope(at, most_alpha);
+    }
     return at(alpha).value;
 }
 
-/// Data that show no growth have their supremum at N = infinity, and a search on them stops
-/// somewhere on the slope towards it. A maximum must be better than that limit.
+// Data that show no growth have their supremum at N = infinity, and a search on them stops
+// somewhere on the slope towards it. A maximum must be better than that limit.
 bool beats_unbounded_total(const GpnData& data, const Box& bounds, const Vector& fitted) {
     const double limit = unbounded_limit(data, bounds.upper[1]);
     return likelihood(data, fitted).value < limit - rounding * std::abs(limit);
 }
 
 GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data) {
-    if (!all_positive(data.lengths) || least_total(data) > most)
+    if (!all_positive(data.lengths) || least_total(data) > most) {
         return {.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
+    }
     const Box bounds{.lower = {least_total(data), 0},
                      .upper = {most, greatest_alpha(data.lengths)}};
     const auto minimum = gpn_trust_region_fit(data, bounds, {options.start_total, options.alpha},
                                               options.max_iterations);
-    if (minimum.flag == ResultFlag::success && !beats_unbounded_total(data, bounds, minimum.point))
+    if (minimum.flag == ResultFlag::success &&
+        !beats_unbounded_total(data, bounds, minimum.point)) {
         return {.flag = ResultFlag::not_appropriate,
                 .weighting = options.weighting,
                 .iterations = minimum.iterations};
+    }
     return {.flag = minimum.flag,
             .weighting = options.weighting,
             .total_faults = {minimum.point[0]},
@@ -206,24 +215,26 @@ GpnEstimate find_total(const GpnOptions& options, const GpnData& data) {
     const auto root = find_root(
         [&](double total) { return gpn_estimate_aux(total, options.method, data, weights); },
         brackets);
-    if (!root)
+    if (!root) {
         return {.flag = ResultFlag::not_appropriate,
                 .weighting = options.weighting,
                 .iterations = static_cast<int>(brackets.trials.size())};
+    }
     estimate.total_faults.value = root->x;
     estimate.iterations = root->trials;
     return estimate;
 }
 
-/// Adds what follows from N and alpha.
+// Adds what follows from N and alpha.
 void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData& data) {
     const double total = estimate.total_faults.value;
     const double corrected = data.corrected.back();
     const Sums sums = sums_at(total, data, weights_of(estimate, data));
     estimate.phi.value = sums.f / sums.w_d;
     estimate.remaining_faults.value = total - corrected;
-    if (estimate.weighting == GpnWeighting::estimated_alpha)
+    if (estimate.weighting == GpnWeighting::estimated_alpha) {
         return;
+    }
     if (method == ModelEstimationMethod::least_squares) {
         estimate.phi.value = sums.f_w / sums.w2_d;
         return;
@@ -246,13 +257,15 @@ GpnData GpnData::first(std::size_t periods) const {
 
 GpnEstimate gpn_estimate(const GpnOptions& options, const GpnData& data) {
     const GpnEstimate refusal{.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
-    if (!is_valid(data))
+    if (!is_valid(data)) {
         return refusal;
+    }
     GpnEstimate estimate = options.weighting == GpnWeighting::estimated_alpha
                                ? find_total_and_alpha(options, data)
                                : find_total(options, data);
-    if (estimate.flag != ResultFlag::success && estimate.flag != ResultFlag::iteration_limit)
+    if (estimate.flag != ResultFlag::success && estimate.flag != ResultFlag::iteration_limit) {
         return estimate;
+    }
     if (estimate.total_faults.value < sum(data.counts)) {
         estimate.flag = ResultFlag::too_few_faults;
         return estimate;
@@ -291,16 +304,18 @@ Bounded gpn_predict_bounded(const GpnEstimate& estimate, const GpnData& data, do
 
 std::vector<double> gpn_predict_fitted(const GpnEstimate& estimate, const GpnData& data) {
     std::vector<double> fitted = weights_of(estimate, data);
-    for (std::size_t i = 0; i < fitted.size(); ++i)
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
         fitted[i] *= estimate.phi.value * (estimate.total_faults.value - data.corrected[i]);
+    }
     return fitted;
 }
 
 Forecast gpn_forecast(const GpnEstimate& estimate, const GpnData& data, std::size_t fitted) {
     return judge_next(estimate.flag, data.counts, fitted, [&](double count) {
         const double length = data.lengths[fitted];
-        if (length < 0)
+        if (length < 0) {
             return Forecast{.flag = ResultFlag::not_appropriate};
+        }
         // The faults are taken as they stood when the last period of the fit began.
         const double mean = gpn_predict_period(estimate, data.first(fitted), length, 0);
         return Forecast{.accuracy = poisson_surprise(mean, count)};
@@ -317,8 +332,9 @@ Forecasts gpn_applicability_run(const GpnData& data, PrefixRange range, double a
 double gpn_estimate_aux(double total_faults, ModelEstimationMethod method, const GpnData& data,
                         Series weights) {
     const Sums sums = sums_at(total_faults, data, weights);
-    if (method == ModelEstimationMethod::maximum_likelihood)
+    if (method == ModelEstimationMethod::maximum_likelihood) {
         return sums.w_d * sums.f_per_d - sums.f * sums.w;
+    }
     return sums.f_w_d * sums.w2_d - sums.f_w * sums.w2_d2;
 }
 

@@ -8,18 +8,18 @@
 
 namespace models {
 
-/// The weighting function w(x).
+// The weighting function w(x).
 enum class GpnWeighting {
-    schick_wolverton = 1, ///< x^2 / 2
-    given_alpha = 2,      ///< x^alpha
-    estimated_alpha = 3,  ///< x^alpha, always by maximum likelihood
+    schick_wolverton = 1, // x^2 / 2
+    given_alpha = 2,      // x^alpha
+    estimated_alpha = 3,  // x^alpha, always by maximum likelihood
 };
 
-/// Three series of one length, an element for each test period.
+// Three series of one length, an element for each test period.
 struct GpnData {
     Series counts;
     Series lengths;
-    Series corrected; ///< M: all the faults corrected before the period
+    Series corrected; // M: all the faults corrected before the period
 
     [[nodiscard]] GpnData first(std::size_t periods) const;
 };
@@ -27,57 +27,57 @@ struct GpnData {
 struct GpnOptions {
     ModelEstimationMethod method = ModelEstimationMethod::maximum_likelihood;
     GpnWeighting weighting = GpnWeighting::schick_wolverton;
-    double alpha = 0;       ///< the given exponent, or where the search for it starts
-    double start_total = 0; ///< estimated alpha only: where the search for N starts
-    int max_iterations = 0; ///< estimated alpha only
+    double alpha = 0;       // the given exponent, or where the search for it starts
+    double start_total = 0; // estimated alpha only: where the search for N starts
+    int max_iterations = 0; // estimated alpha only
 };
 
-/// Bounds come with maximum likelihood and a fixed weighting only. With `trust_region_failed` and
-/// `too_few_faults` there are N and alpha, but no phi; with `not_appropriate` nothing.
+// Bounds come with maximum likelihood and a fixed weighting only. With `trust_region_failed` and
+// `too_few_faults` there are N and alpha, but no phi; with `not_appropriate` nothing.
 struct GpnEstimate {
     ResultFlag flag = ResultFlag::success;
     GpnWeighting weighting = GpnWeighting::schick_wolverton;
     Bounded phi{};
-    Bounded total_faults{};     ///< N
-    Bounded remaining_faults{}; ///< at the start of the last period
-    double alpha = 0;           ///< the exponent of w: 2, the given one or the estimate
-    int iterations = 0;         ///< of the search, or the trials that it took to bracket N
+    Bounded total_faults{};     // N
+    Bounded remaining_faults{}; // at the start of the last period
+    double alpha = 0;           // the exponent of w: 2, the given one or the estimate
+    int iterations = 0;         // of the search, or the trials that it took to bracket N
 };
 
-/// With alpha estimated, counts that show no growth have no finite maximum, and give
-/// `not_appropriate`.
+// With alpha estimated, counts that show no growth have no finite maximum, and give
+// `not_appropriate`.
 GpnEstimate gpn_estimate(const GpnOptions& options, const GpnData& data);
 
-/// w(length) under the estimate's weighting.
+// w(length) under the estimate's weighting.
 double gpn_weight(const GpnEstimate& estimate, double length);
 
-/// The failures expected in one further period, after `corrected_last` more corrections.
+// The failures expected in one further period, after `corrected_last` more corrections.
 double gpn_predict_period(const GpnEstimate& estimate, const GpnData& data, double length,
                           double corrected_last);
 
-/// The same with its 95% bounds.
+// The same with its 95% bounds.
 Bounded gpn_predict_bounded(const GpnEstimate& estimate, const GpnData& data, double length,
                             double corrected_last);
 
 std::vector<double> gpn_predict_fitted(const GpnEstimate& estimate, const GpnData& data);
 
-/// Judges the estimate from the first `fitted` periods by the one after them.
+// Judges the estimate from the first `fitted` periods by the one after them.
 Forecast gpn_forecast(const GpnEstimate& estimate, const GpnData& data, std::size_t fitted);
 
-/// Fits each prefix by maximum likelihood with the given `alpha`.
+// Fits each prefix by maximum likelihood with the given `alpha`.
 Forecasts gpn_applicability_run(const GpnData& data, PrefixRange range, double alpha);
 
-/// The equation in N under a fixed weighting; `weights` stand for the data's lengths.
+// The equation in N under a fixed weighting; `weights` stand for the data's lengths.
 double gpn_estimate_aux(double total_faults, ModelEstimationMethod method, const GpnData& data,
                         Series weights);
 
-/// -ln of the likelihood at (N, alpha) with the best phi, and its derivatives. The Hessian is made
-/// positive definite.
+// -ln of the likelihood at (N, alpha) with the best phi, and its derivatives. The Hessian is made
+// positive definite.
 double gpn_log_likelihood(const GpnData& data, const Vector& parameters);
 Vector gpn_gradient(const GpnData& data, const Vector& parameters);
 Matrix gpn_hessian(const GpnData& data, const Vector& parameters);
 
-/// Minimises it over (N, alpha).
+// Minimises it over (N, alpha).
 TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds, const Vector& start,
                                        int max_iterations);
 

@@ -13,9 +13,9 @@ bool is_valid(const IntervalData& data) {
            std::ranges::adjacent_find(data.ends, std::greater_equal()) == data.ends.end();
 }
 
-/// The bounds come from the inverse of Fisher's information. With s = stages / b - mean time, the
-/// derivative of ln share, its elements are sum share / a, sum share s and a sum share s^2. The
-/// determinant is taken as a variance, which cannot cancel.
+// The bounds come from the inverse of Fisher's information. With s = stages / b - mean time, the
+// derivative of ln share, its elements are sum share / a, sum share s and a sum share s^2. The
+// determinant is taken as a variance, which cannot cancel.
 IntervalEstimate bounded_estimate(const IntervalProcess& process, double b,
                                   const IntervalData& data) {
     const IntervalDetection whole = process.detection(b, 0, data.ends.back());
@@ -59,14 +59,16 @@ double process_score(const IntervalProcess& process, double b, const IntervalDat
     const double overall_mean = process.detection(b, 0, data.ends.back()).mean_time;
     const auto intervals = detections(process, b, data.ends);
     double score = 0;
-    for (std::size_t i = 0; i < intervals.size(); ++i)
+    for (std::size_t i = 0; i < intervals.size(); ++i) {
         score += data.counts[i] * (overall_mean - intervals[i].mean_time);
+    }
     return score;
 }
 
 std::optional<double> find_detection_rate(const Equation& equation, const IntervalData& data) {
-    if (!is_valid(data))
+    if (!is_valid(data)) {
         return std::nullopt;
+    }
     // Solved for b x total time, so that the precision does not depend on the unit of time. The
     // search goes down from one detection in a mean interval, or from b = 1 if that is less.
     const double total_time = data.ends.back();
@@ -79,19 +81,22 @@ std::optional<double> find_detection_rate(const Equation& equation, const Interv
 IntervalEstimate process_estimate(const IntervalProcess& process, const Equation& equation,
                                   const IntervalData& data) {
     const auto b = find_detection_rate(equation, data);
-    if (!b)
+    if (!b) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     const IntervalEstimate estimate = bounded_estimate(process, *b, data);
-    if (!all_finite({estimate.a.upper, estimate.b.upper}))
+    if (!all_finite({estimate.a.upper, estimate.b.upper})) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     return estimate;
 }
 
 std::vector<double> process_fitted(const IntervalProcess& process, const IntervalEstimate& estimate,
                                    Series ends) {
     std::vector<double> fitted;
-    for (const IntervalDetection& interval : detections(process, estimate.b.value, ends))
+    for (const IntervalDetection& interval : detections(process, estimate.b.value, ends)) {
         fitted.push_back(estimate.a.value * interval.share);
+    }
     return fitted;
 }
 
@@ -100,8 +105,9 @@ Forecast process_forecast(const IntervalProcess& process, const IntervalEstimate
     return judge_next(estimate.flag, data.counts, fitted, [&](double count) {
         const double start = data.start(fitted);
         const double length = data.ends[fitted] - start;
-        if (length < 0)
+        if (length < 0) {
             return Forecast{.flag = ResultFlag::not_appropriate};
+        }
         const double share = process.detection(estimate.b.value, start, length).share;
         return Forecast{.accuracy = poisson_surprise(estimate.a.value * share, count)};
     });

@@ -5,7 +5,7 @@
 namespace models {
 namespace {
 
-/// A fault's time to detection has the density b e^(-b t).
+// A fault's time to detection has the density b e^(-b t).
 IntervalDetection detection(double b, double start, double length) {
     const DecayMoments moments = decay_moments(b * length);
     return {.share = b * length * std::exp(-b * start) * moments.zeroth,
@@ -14,7 +14,7 @@ IntervalDetection detection(double b, double start, double length) {
 
 constexpr IntervalProcess process{.stages = 1, .detection = detection};
 
-/// Sums over the intervals of count x share and of share^2, plain and times the mean time.
+// Sums over the intervals of count x share and of share^2, plain and times the mean time.
 struct SquareSums {
     double products = 0;
     double timed_products = 0;
@@ -37,12 +37,14 @@ SquareSums square_sums(double b, const IntervalData& data) {
 
 NpiEstimate least_squares(const Equation& equation, const IntervalData& data) {
     const auto b = find_detection_rate(equation, data);
-    if (!b)
+    if (!b) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     const SquareSums sums = square_sums(*b, data);
     const double a = sums.products / sums.squares;
-    if (!std::isfinite(a))
+    if (!std::isfinite(a)) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     return {.flag = a < sum(data.counts) ? ResultFlag::too_few_faults : ResultFlag::success,
             .b = {*b},
             .a = {a}};
@@ -51,8 +53,9 @@ NpiEstimate least_squares(const Equation& equation, const IntervalData& data) {
 } // namespace
 
 double npi_likelihood_equation(double b, ModelEstimationMethod method, const IntervalData& data) {
-    if (method == ModelEstimationMethod::maximum_likelihood)
+    if (method == ModelEstimationMethod::maximum_likelihood) {
         return process_score(process, b, data);
+    }
     const SquareSums sums = square_sums(b, data);
     return sums.timed_squares / sums.squares - sums.timed_products / sums.products;
 }

@@ -10,18 +10,18 @@ using NpiEstimate = IntervalEstimate;
 
 NpiEstimate npi_estimate(ModelEstimationMethod method, const IntervalData& data);
 
-/// The failures expected in an interval of this `length` that begins at `start`: for the next
-/// interval, the last of the data's ends.
+// The failures expected in an interval of this `length` that begins at `start`: for the next
+// interval, the last of the data's ends.
 double npi_predict_interval(double a, double b, double start, double length);
 
 std::vector<double> npi_predict_fitted(const NpiEstimate& estimate, Series ends);
 
-/// Judges the estimate from the first `fitted` intervals by the one after them.
+// Judges the estimate from the first `fitted` intervals by the one after them.
 Forecast npi_forecast(const NpiEstimate& estimate, const IntervalData& data, std::size_t fitted);
 
 Forecasts npi_applicability_run(const IntervalData& data, PrefixRange range);
 
-/// The equation whose root is the estimate of b.
+// The equation whose root is the estimate of b.
 double npi_likelihood_equation(double b, ModelEstimationMethod method, const IntervalData& data);
 
 } // namespace models

@@ -5,8 +5,8 @@
 namespace models {
 namespace {
 
-/// A fault's time to detection has the density b^2 t e^(-b t), here integrated over
-/// t = start + length v.
+// A fault's time to detection has the density b^2 t e^(-b t), here integrated over
+// t = start + length v.
 IntervalDetection detection(double b, double start, double length) {
     const DecayMoments moments = decay_moments(b * length);
     const double mass = start * moments.zeroth + length * moments.first;

@@ -18,12 +18,12 @@ std::size_t ignored_intervals(SdwOptions options) {
     return options.treatment == SdwTreatment::ignore_early ? options.start - 1 : 0;
 }
 
-/// From s on, interval i of the data is interval i - shift of the model.
+// From s on, interval i of the data is interval i - shift of the model.
 std::size_t time_shift(SdwOptions options) {
     return combines(options) && options.start > 1 ? options.start - 2 : ignored_intervals(options);
 }
 
-/// The index of the first of the model's intervals that enters the fit.
+// The index of the first of the model's intervals that enters the fit.
 std::size_t first_fitted(SdwOptions options) {
     return options.treatment == SdwTreatment::all_intervals ? options.start - 1 : 0;
 }
@@ -35,13 +35,13 @@ bool is_valid(Series counts, SdwOptions options) {
            (combines(options) || can_be_fitted(counts.subspan(options.start - 1)));
 }
 
-/// The failures expected in the `intervals` that follow the model's first `elapsed`.
+// The failures expected in the `intervals` that follow the model's first `elapsed`.
 double expected_failures(const SdwEstimate& estimate, double elapsed, double intervals) {
     return estimate.alpha / estimate.beta * std::exp(-estimate.beta * elapsed) *
            -std::expm1(-estimate.beta * intervals);
 }
 
-/// When, on the model's time scale, it expects to have seen so many failures.
+// When, on the model's time scale, it expects to have seen so many failures.
 std::optional<double> time_to_reach(const SdwEstimate& estimate, double failures) {
     const double share = failures * estimate.beta / estimate.alpha;
     return share < 1 ? std::optional(-std::log1p(-share) / estimate.beta) : std::nullopt;
@@ -62,7 +62,7 @@ void add_count_errors(SdwEstimate& estimate, Series model_counts) {
     estimate.failures_error /= static_cast<double>(model_counts.size());
 }
 
-/// From each interval, how far is the next one with failures from where the model expects them?
+// From each interval, how far is the next one with failures from where the model expects them?
 double time_error(const SdwEstimate& estimate, Series model_counts) {
     const SdwOptions options = estimate.options;
     double seen = 0;
@@ -72,16 +72,19 @@ double time_error(const SdwEstimate& estimate, Series model_counts) {
         seen += model_counts[i];
         const Series later = model_counts.subspan(i + 1);
         const auto next = std::ranges::find_if(later, [](double count) { return count != 0; });
-        if (next == later.end())
+        if (next == later.end()) {
             break;
+        }
         const auto expected = time_to_reach(estimate, seen + *next);
-        if (!expected)
+        if (!expected) {
             return not_computable;
+        }
 
         last_with_failures = i + 1 + static_cast<std::size_t>(next - later.begin());
         std::size_t observed = last_with_failures + 1;
-        if (i == 0 && combines(options)) // this one term goes by the data's numbering, plus one
+        if (i == 0 && combines(options)) { // this one term goes by the data's numbering, plus one
             observed += time_shift(options) + 1;
+        }
         squares += std::pow(*expected - static_cast<double>(observed), 2);
     }
     return last_with_failures == 0 ? not_computable
@@ -103,9 +106,10 @@ double sdw_likelihood_equation(double x, Series counts, SdwOptions options) {
         failures += counts[i];
         observed += counts[i] * (static_cast<double>(i - origin) + within_interval);
     }
-    if (!combines(options))
+    if (!combines(options)) {
         return failures * truncated_mean(beta, static_cast<double>(counts.size() - early)) -
                observed;
+    }
 
     const double combined = sum(counts.first(early));
     observed += combined * truncated_mean(beta, static_cast<double>(early));
@@ -115,25 +119,29 @@ double sdw_likelihood_equation(double x, Series counts, SdwOptions options) {
 
 SdwEstimate sdw_estimate(Series counts, SdwOptions options) {
     SdwEstimate estimate{.flag = ResultFlag::not_appropriate, .options = options};
-    if (!is_valid(counts, options))
+    if (!is_valid(counts, options)) {
         return estimate;
+    }
     constexpr double least = 1.0000001F;
     const auto root =
         find_root([&](double x) { return sdw_likelihood_equation(x, counts, options); },
                   {least, {least + 0.5, least + 1, least + 1.5, least + 2}});
-    if (!root)
+    if (!root) {
         return estimate;
+    }
 
     const std::vector<double> model_counts = sdw_model_counts(counts, options);
     const double beta = std::log(root->x);
     const double total = sum(Series(model_counts).subspan(first_fitted(options))) /
                          -std::expm1(-beta * static_cast<double>(model_counts.size()));
-    if (!std::isfinite(total * beta))
+    if (!std::isfinite(total * beta)) {
         return estimate;
+    }
     estimate.beta = beta;
     estimate.alpha = total * beta;
-    if (beta > 1e-6F)
+    if (beta > 1e-6F) {
         estimate.total_faults = total;
+    }
 
     // The total does not cover the ignored intervals, so their failures do not count against it.
     if (estimate.total_faults < sum(model_counts)) {
@@ -150,8 +158,9 @@ std::optional<double> sdw_predict_intervals(const SdwEstimate& estimate, Series 
                                             double failures) {
     const double seen = sum(counts.subspan(ignored_intervals(estimate.options)));
     const auto time = time_to_reach(estimate, seen + failures);
-    if (!time)
+    if (!time) {
         return std::nullopt;
+    }
     return *time - static_cast<double>(counts.size() - estimate.options.start + 1);
 }
 
@@ -162,19 +171,22 @@ double sdw_predict_failures(const SdwEstimate& estimate, std::size_t observed, d
 
 std::vector<double> sdw_predict_fitted(const SdwEstimate& estimate, std::size_t observed) {
     std::vector<double> fitted;
-    for (std::size_t i = 0; i + time_shift(estimate.options) < observed; ++i)
+    for (std::size_t i = 0; i + time_shift(estimate.options) < observed; ++i) {
         fitted.push_back(expected_failures(estimate, static_cast<double>(i), 1));
+    }
     return fitted;
 }
 
 std::vector<double> sdw_model_counts(Series counts, SdwOptions options) {
     const std::size_t shift = time_shift(options);
-    if (shift >= counts.size())
+    if (shift >= counts.size()) {
         return {};
+    }
     const Series kept = counts.subspan(shift);
     std::vector<double> model_counts(kept.begin(), kept.end());
-    if (combines(options))
+    if (combines(options)) {
         model_counts.front() = sum(counts.first(shift + 1));
+    }
     return model_counts;
 }
 

@@ -11,7 +11,7 @@ enum class Held { no, at_lower, at_upper };
 
 using ActiveSet = std::array<Held, most_parameters>;
 
-/// Three parameters have 27 active sets, so a search that needs this many solves is going round.
+// Three parameters have 27 active sets, so a search that needs this many solves is going round.
 constexpr int most_solves = 100;
 
 struct BoxedQuadratic {
@@ -24,44 +24,51 @@ struct BoxedQuadratic {
 
 Vector gradient_at(const BoxedQuadratic& model, const Vector& point) {
     Vector gradient = product(model.hessian, difference(point, model.origin));
-    for (std::size_t i = 0; i < model.size; ++i)
+    for (std::size_t i = 0; i < model.size; ++i) {
         gradient[i] += model.gradient[i];
+    }
     return gradient;
 }
 
-/// The minimum over the free parameters, with the others at their bounds.
+// The minimum over the free parameters, with the others at their bounds.
 std::optional<Vector> bounded_step_reduced_solve(const BoxedQuadratic& model,
                                                  const ActiveSet& active) {
     Vector point = model.origin;
-    for (std::size_t i = 0; i < model.size; ++i)
-        if (active[i] != Held::no)
+    for (std::size_t i = 0; i < model.size; ++i) {
+        if (active[i] != Held::no) {
             point[i] = active[i] == Held::at_upper ? model.box.upper[i] : model.box.lower[i];
+        }
+    }
 
     Vector right_side = gradient_at(model, point);
     Matrix reduced = model.hessian;
     for (std::size_t i = 0; i < model.size; ++i) {
-        if (active[i] == Held::no)
+        if (active[i] == Held::no) {
             continue;
-        for (std::size_t j = 0; j < model.size; ++j)
+        }
+        for (std::size_t j = 0; j < model.size; ++j) {
             reduced[i][j] = reduced[j][i] = 0;
+        }
         reduced[i][i] = 1e30F;
         right_side[i] = 0;
     }
 
     const auto factor = cholesky_factor(reduced, model.size);
-    if (!factor)
+    if (!factor) {
         return std::nullopt;
+    }
     return difference(point, cholesky_solve(*factor, model.size, right_side));
 }
 
-/// Moves `point` towards `target`. True if a bound stopped it short; that parameter is then held.
+// Moves `point` towards `target`. True if a bound stopped it short; that parameter is then held.
 bool bounded_step_to_bound(const Box& box, const Vector& target, Vector& point, ActiveSet& active) {
     const Vector way = difference(target, point);
     double share = 1;
     std::size_t stopper = 0;
     for (std::size_t i = 0; i < most_parameters; ++i) {
-        if (way[i] == 0)
+        if (way[i] == 0) {
             continue;
+        }
         const double room = ((way[i] > 0 ? box.upper[i] : box.lower[i]) - point[i]) / way[i];
         if (room <= share) {
             share = room;
@@ -72,13 +79,14 @@ bool bounded_step_to_bound(const Box& box, const Vector& target, Vector& point, 
         point = target;
         return false;
     }
-    for (std::size_t i = 0; i < most_parameters; ++i)
+    for (std::size_t i = 0; i < most_parameters; ++i) {
         point[i] += share * way[i];
+    }
     active[stopper] = way[stopper] > 0 ? Held::at_upper : Held::at_lower;
     return true;
 }
 
-/// Frees the parameters that the gradient pushes back into the box. True if there were any.
+// Frees the parameters that the gradient pushes back into the box. True if there were any.
 bool bounded_step_release(const Vector& gradient, ActiveSet& active) {
     bool released = false;
     for (std::size_t i = 0; i < most_parameters; ++i) {
@@ -94,8 +102,9 @@ bool bounded_step_release(const Vector& gradient, ActiveSet& active) {
 } // namespace
 
 Vector clamp_into(const Box& box, Vector point) {
-    for (std::size_t i = 0; i < most_parameters; ++i)
+    for (std::size_t i = 0; i < most_parameters; ++i) {
         point[i] = std::min(std::max(point[i], box.lower[i]), box.upper[i]);
+    }
     return point;
 }
 
@@ -106,12 +115,15 @@ std::optional<Vector> bounded_step(const Vector& gradient, const Matrix& hessian
     Vector point = origin;
     for (int solves = 0; solves < most_solves; ++solves) {
         const auto target = bounded_step_reduced_solve(model, active);
-        if (!target || !is_finite(*target))
+        if (!target || !is_finite(*target)) {
             return std::nullopt;
-        if (bounded_step_to_bound(box, *target, point, active))
+        }
+        if (bounded_step_to_bound(box, *target, point, active)) {
             continue;
-        if (!bounded_step_release(gradient_at(model, point), active))
+        }
+        if (!bounded_step_release(gradient_at(model, point), active)) {
             return clamp_into(box, point);
+        }
     }
     return std::nullopt;
 }

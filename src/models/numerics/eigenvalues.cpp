@@ -11,19 +11,22 @@ namespace {
 
 constexpr int most_sweeps = 30;
 
-/// Reflects the block above `row` so that the row keeps one element left of the diagonal, and
-/// returns the square of that element.
+// Reflects the block above `row` so that the row keeps one element left of the diagonal, and
+// returns the square of that element.
 double reflect(Matrix& matrix, std::size_t row) {
     double scale = 0;
-    for (std::size_t k = 0; k < row; ++k)
+    for (std::size_t k = 0; k < row; ++k) {
         scale += std::abs(matrix[row][k]);
-    if (scale == 0)
+    }
+    if (scale == 0) {
         return 0;
+    }
 
     // The reflection is I - u u' / h.
     Vector u{};
-    for (std::size_t k = 0; k < row; ++k)
+    for (std::size_t k = 0; k < row; ++k) {
         u[k] = matrix[row][k] / scale;
+    }
     const double length = norm(u);
     u[row - 1] += std::copysign(length, u[row - 1]);
     const double h = dot(u, u) / 2;
@@ -31,16 +34,19 @@ double reflect(Matrix& matrix, std::size_t row) {
     const Vector image = product(matrix, u);
     const double along_u = dot(u, image) / (2 * h);
     Vector q{};
-    for (std::size_t k = 0; k < row; ++k)
+    for (std::size_t k = 0; k < row; ++k) {
         q[k] = (image[k] - along_u * u[k]) / h;
-    for (std::size_t i = 0; i < row; ++i)
-        for (std::size_t j = 0; j < row; ++j)
+    }
+    for (std::size_t i = 0; i < row; ++i) {
+        for (std::size_t j = 0; j < row; ++j) {
             matrix[i][j] -= u[i] * q[j] + q[i] * u[j];
+        }
+    }
     return scale * length * scale * length;
 }
 
-/// Lowers the diagonal from `top` on by the nearer eigenvalue of the 2 by 2 block there, which it
-/// returns.
+// Lowers the diagonal from `top` on by the nearer eigenvalue of the 2 by 2 block there, which it
+// returns.
 double shift_origin(Tridiagonal& matrix, std::size_t top, std::size_t size) {
     Vector& d = matrix.diagonal;
     const double coupling = std::sqrt(matrix.squared_couplings[top]);
@@ -48,13 +54,14 @@ double shift_origin(Tridiagonal& matrix, std::size_t top, std::size_t size) {
     const double shifted_top = coupling / (p + std::copysign(std::hypot(p, 1.0), p));
     const double shift = d[top] - shifted_top;
     d[top] = shifted_top;
-    for (std::size_t i = top + 1; i < size; ++i)
+    for (std::size_t i = top + 1; i < size; ++i) {
         d[i] -= shift;
+    }
     return shift;
 }
 
-/// One QL transformation of the rows `top` to `bottom`, without square roots. `tiny` stands in for
-/// a pivot of 0.
+// One QL transformation of the rows `top` to `bottom`, without square roots. `tiny` stands in for
+// a pivot of 0.
 void sweep(Tridiagonal& matrix, std::size_t top, std::size_t bottom, double tiny) {
     Vector& d = matrix.diagonal;
     Vector& e2 = matrix.squared_couplings;
@@ -68,8 +75,9 @@ void sweep(Tridiagonal& matrix, std::size_t top, std::size_t bottom, double tiny
         sine_squared = e2[i] / r;
         d[i + 1] = h + sine_squared * (h + d[i]);
         pivot = d[i] - e2[i] / pivot;
-        if (pivot == 0)
+        if (pivot == 0) {
             pivot = tiny;
+        }
         h = pivot * p / r;
     }
     e2[top] = sine_squared * pivot * h;
@@ -82,8 +90,9 @@ Tridiagonal eigen_tridiagonalize(Matrix matrix, std::size_t size) {
     Tridiagonal result;
     for (std::size_t row = size; row-- > 0;) {
         result.diagonal[row] = matrix[row][row];
-        if (row > 0)
+        if (row > 0) {
             result.squared_couplings[row - 1] = reflect(matrix, row);
+        }
     }
     return result;
 }
@@ -101,18 +110,21 @@ std::optional<Vector> eigen_ql_implicit(Tridiagonal matrix, std::size_t size) {
         };
 
         std::size_t bottom = top;
-        while (coupled(bottom))
+        while (coupled(bottom)) {
             ++bottom;
+        }
         for (int sweeps = 0; coupled(top); ++sweeps) {
-            if (sweeps == most_sweeps)
+            if (sweeps == most_sweeps) {
                 return std::nullopt;
+            }
             origin += shift_origin(matrix, top, size);
             sweep(matrix, top, bottom, negligible);
         }
         eigenvalues[top] = matrix.diagonal[top] + origin;
     }
-    if (!is_finite(eigenvalues) || !is_finite(e2))
+    if (!is_finite(eigenvalues) || !is_finite(e2)) {
         return std::nullopt;
+    }
     std::ranges::stable_sort(std::span(eigenvalues).first(size));
     return eigenvalues;
 }
@@ -124,17 +136,20 @@ std::optional<Vector> symmetric_eigen(const Matrix& matrix, std::size_t size) {
 Matrix positive_definite(Matrix hessian, std::size_t size) {
     // Factoring is the surer test. Where the parameters differ greatly in size, the smallest
     // eigenvalue drowns in the rounding of the largest.
-    if (cholesky_factor(hessian, size))
+    if (cholesky_factor(hessian, size)) {
         return hessian;
+    }
     const auto eigenvalues = symmetric_eigen(hessian, size);
-    if (!eigenvalues)
+    if (!eigenvalues) {
         return hessian;
+    }
 
     const double deficit = std::abs(eigenvalues->front());
     const double largest = (*eigenvalues)[size - 1];
     const double margin = 1e-4F * (largest > 0 ? largest : deficit);
-    for (std::size_t i = 0; i < size; ++i)
+    for (std::size_t i = 0; i < size; ++i) {
         hessian[i][i] += deficit + margin;
+    }
     return hessian;
 }
 

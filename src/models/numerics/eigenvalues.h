@@ -10,20 +10,20 @@ namespace models {
 
 struct Tridiagonal {
     Vector diagonal{};
-    Vector squared_couplings{}; ///< element i is the square of the one between rows i and i + 1
+    Vector squared_couplings{}; // element i is the square of the one between rows i and i + 1
 };
 
-/// Householder's reduction, which keeps the eigenvalues.
+// Householder's reduction, which keeps the eigenvalues.
 Tridiagonal eigen_tridiagonalize(Matrix matrix, std::size_t size);
 
-/// The eigenvalues, ascending, by Reinsch's rational QL iteration. Nothing if it does not converge.
+// The eigenvalues, ascending, by Reinsch's rational QL iteration. Nothing if it does not converge.
 std::optional<Vector> eigen_ql_implicit(Tridiagonal matrix, std::size_t size);
 
-/// Both steps.
+// Both steps.
 std::optional<Vector> symmetric_eigen(const Matrix& matrix, std::size_t size);
 
-/// The Hessian itself if it is positive definite. Otherwise its diagonal is raised until the
-/// smallest eigenvalue is 1e-4 of what the largest was.
+// The Hessian itself if it is positive definite. Otherwise its diagonal is raised until the
+// smallest eigenvalue is 1e-4 of what the largest was.
 Matrix positive_definite(Matrix hessian, std::size_t size);
 
 } // namespace models

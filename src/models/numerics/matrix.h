@@ -11,7 +11,7 @@ namespace models {
 inline constexpr std::size_t most_parameters = 3;
 
 using Vector = std::array<double, most_parameters>;
-using Matrix = std::array<Vector, most_parameters>; ///< [row][column]
+using Matrix = std::array<Vector, most_parameters>; // [row][column]
 
 inline double dot(const Vector& a, const Vector& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -29,7 +29,7 @@ inline Vector difference(const Vector& a, const Vector& b) {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
 }
 
-/// Element by element, as is `divided`.
+// Element by element, as is `divided`.
 inline Vector multiplied(const Vector& a, const Vector& b) {
     return {a[0] * b[0], a[1] * b[1], a[2] * b[2]};
 }

@@ -5,9 +5,9 @@
 namespace models {
 namespace {
 
-/// The sum of ln y over the `terms` values y = low + 1/2, low + 3/2, ..., as a function of `low`:
-/// the integral with the midpoint rule's first correction. From low = 200 on the error is below
-/// 1e-9.
+// The sum of ln y over the `terms` values y = low + 1/2, low + 3/2, ..., as a function of `low`:
+// the integral with the midpoint rule's first correction. From low = 200 on the error is below
+// 1e-9.
 Curve log_sum_by_integral(double low, double terms) {
     const double high = low + terms;
     const double growth = std::log1p(terms / low);
@@ -25,8 +25,9 @@ DecayMoments decay_moments(double z) {
     const double decay = std::exp(-z);
     if (std::abs(z) < 0.1) {
         double series = 1;
-        for (int k = 12; k > 3; --k)
+        for (int k = 12; k > 3; --k) {
             series = 1 + series * (z / k);
+        }
         const double second = decay * series / 3;
         const double first = (z * second + decay) / 2;
         return {z * first + decay, first, second};
@@ -56,8 +57,9 @@ Curve log_falling_factorial(double x, double count) {
     const int one_by_one = static_cast<int>(std::min(factors, 200.0));
 
     Curve result;
-    if (factors > one_by_one)
+    if (factors > one_by_one) {
         result = log_sum_by_integral(smallest + one_by_one - 0.5, factors - one_by_one);
+    }
     for (int i = 0; i < one_by_one; ++i) {
         const double factor = smallest + i;
         result.value += std::log(factor);

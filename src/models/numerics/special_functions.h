@@ -6,7 +6,7 @@
 
 namespace models {
 
-/// The integrals of e^(-z v), v e^(-z v) and v^2 e^(-z v) over v from 0 to 1.
+// The integrals of e^(-z v), v e^(-z v) and v^2 e^(-z v) over v from 0 to 1.
 struct DecayMoments {
     double zeroth = 0;
     double first = 0;
@@ -15,29 +15,29 @@ struct DecayMoments {
 
 DecayMoments decay_moments(double z);
 
-/// The mean of an exponential time with this rate, given that it is below `length`:
-/// 1 / rate - length / (e^(rate length) - 1).
+// The mean of an exponential time with this rate, given that it is below `length`:
+// 1 / rate - length / (e^(rate length) - 1).
 double truncated_mean(double rate, double length);
 
-/// ln(m!), where m is the whole part of `count`; 0 below 1.
+// ln(m!), where m is the whole part of `count`; 0 below 1.
 double log_factorial(double count);
 
-/// -ln of the Poisson probability of `count`.
+// -ln of the Poisson probability of `count`.
 double poisson_surprise(double mean, double count);
 
-/// A function's value and its first two derivatives.
+// A function's value and its first two derivatives.
 struct Curve {
     double value = 0;
     double slope = 0;
     double curvature = 0;
 };
 
-/// ln(x (x - 1) ... (x - m + 1)) as a function of x, where m is the whole part of `count`.
+// ln(x (x - 1) ... (x - m + 1)) as a function of x, where m is the whole part of `count`.
 Curve log_falling_factorial(double x, double count);
 
-/// A sum of terms ln(1 + r), r >= 0, at a fraction of the cost: the factors are multiplied up, and
-/// a logarithm is taken only when the product nears overflow. The product is kept less its leading
-/// 1, so a tiny r loses no digits.
+// A sum of terms ln(1 + r), r >= 0, at a fraction of the cost: the factors are multiplied up, and
+// a logarithm is taken only when the product nears overflow. The product is kept less its leading
+// 1, so a tiny r loses no digits.
 struct LogSum {
     double logarithms = 0;
     double excess = 0;

@@ -11,30 +11,32 @@ namespace {
 
 constexpr int most_trials = 11;
 constexpr double sufficient_decrease = 1e-4F;
-/// A change of the objective below this share of it is lost in rounding.
+// A change of the objective below this share of it is lost in rounding.
 constexpr double rounding_noise = 1e-12;
 
-/// A point and the objective there, with its Hessian made positive definite.
+// A point and the objective there, with its Hessian made positive definite.
 struct Iterate {
     Vector point;
     double value;
     Vector gradient;
     Matrix hessian;
     Vector units;
-    Matrix exact_hessian; ///< before it was made positive definite
-    bool raised;          ///< whether that changed it
+    Matrix exact_hessian; // before it was made positive definite
+    bool raised;          // whether that changed it
 };
 
-/// Parameter i may move by radius x scale[i].
+// Parameter i may move by radius x scale[i].
 struct Region {
     Vector scale{};
     double radius = 0;
 };
 
 Matrix in_units(Matrix hessian, const Vector& units) {
-    for (std::size_t i = 0; i < most_parameters; ++i)
-        for (std::size_t j = 0; j < most_parameters; ++j)
+    for (std::size_t i = 0; i < most_parameters; ++i) {
+        for (std::size_t j = 0; j < most_parameters; ++j) {
             hessian[i][j] *= units[i] * units[j];
+        }
+    }
     return hessian;
 }
 
@@ -47,36 +49,40 @@ Iterate evaluate(const TrustRegionProblem& problem, const Vector& point) {
             units, exact.hessian, convex != scaled};
 }
 
-/// Whether parameter i is at a bound that the gradient pushes it against.
+// Whether parameter i is at a bound that the gradient pushes it against.
 bool is_held(const TrustRegionProblem& problem, const Iterate& at, std::size_t i) {
     return (at.point[i] <= problem.bounds.lower[i] && at.gradient[i] > 0) ||
            (at.point[i] >= problem.bounds.upper[i] && at.gradient[i] < 0);
 }
 
-/// Newton's step in the parameters that are not held, by the exact Hessian. Nothing if that is not
-/// positive definite there, for then the point is no minimum.
+// Newton's step in the parameters that are not held, by the exact Hessian. Nothing if that is not
+// positive definite there, for then the point is no minimum.
 std::optional<Vector> exact_newton_step(const TrustRegionProblem& problem, const Iterate& at) {
     Matrix reduced = at.exact_hessian;
     Vector right_side = at.gradient;
     for (std::size_t i = 0; i < problem.size; ++i) {
-        if (!is_held(problem, at, i))
+        if (!is_held(problem, at, i)) {
             continue;
-        for (std::size_t j = 0; j < problem.size; ++j)
+        }
+        for (std::size_t j = 0; j < problem.size; ++j) {
             reduced[i][j] = reduced[j][i] = 0;
+        }
         reduced[i][i] = 1;
         right_side[i] = 0;
     }
     const auto factor = cholesky_factor(reduced, problem.size);
-    if (!factor)
+    if (!factor) {
         return std::nullopt;
+    }
     return cholesky_solve(*factor, problem.size, right_side);
 }
 
-/// The scales are the standard errors at the start, and the radius allows half of Newton's step.
+// The scales are the standard errors at the start, and the radius allows half of Newton's step.
 std::optional<Region> initial_region(const Iterate& start, std::size_t size) {
     const auto factor = cholesky_factor(start.hessian, size);
-    if (!factor || !std::isfinite(start.value))
+    if (!factor || !std::isfinite(start.value)) {
         return std::nullopt;
+    }
 
     const Vector newton = cholesky_solve(*factor, size, start.gradient);
     Region region;
@@ -99,65 +105,74 @@ Box trial_box(const Box& bounds, const Region& region, const Vector& centre) {
     return box;
 }
 
-/// The radius, or less if some parameter moved but did not go as far as it might.
+// The radius, or less if some parameter moved but did not go as far as it might.
 double radius_used(const Region& region, const Vector& step) {
     double used = region.radius;
-    for (std::size_t i = 0; i < most_parameters; ++i)
-        if (step[i] != 0 && std::abs(step[i]) < region.scale[i] * used)
+    for (std::size_t i = 0; i < most_parameters; ++i) {
+        if (step[i] != 0 && std::abs(step[i]) < region.scale[i] * used) {
             used = std::abs(step[i]) / region.scale[i];
+        }
+    }
     return used;
 }
 
-/// Where, as a share of a failed step, the parabola with its slope and its rise has its minimum.
+// Where, as a share of a failed step, the parabola with its slope and its rise has its minimum.
 double interpolated_share(double slope, double rise) {
     const double share = -slope / (2 * (rise - slope));
     return share > 0.1F ? std::min(share, 0.5) : 0.1F;
 }
 
-/// Shrinks the region until a step within it lowers the objective enough. Without such a step,
-/// the flag that ends the search.
+// Shrinks the region until a step within it lowers the objective enough. Without such a step,
+// the flag that ends the search.
 std::variant<Iterate, ResultFlag> descend(const TrustRegionProblem& problem, const Iterate& from,
                                           Region& region) {
     for (int trial = 1; trial <= most_trials; ++trial) {
         const Box box = trial_box(problem.bounds, region, from.point);
         const auto point = bounded_step(from.gradient, from.hessian, problem.size, box, from.point);
-        if (!point)
+        if (!point) {
             break;
+        }
 
         const Iterate next = evaluate(problem, *point);
         const Vector step = difference(next.point, from.point);
         const double slope = dot(step, from.gradient);
-        if (std::isfinite(next.value) && next.value <= from.value + sufficient_decrease * slope)
+        if (std::isfinite(next.value) && next.value <= from.value + sufficient_decrease * slope) {
             return next;
-        if (trial == 1 && std::abs(slope) < rounding_noise * std::abs(from.value))
+        }
+        if (trial == 1 && std::abs(slope) < rounding_noise * std::abs(from.value)) {
             return ResultFlag::success;
+        }
 
         const double used = radius_used(region, step);
-        if (trial == 1 && used < region.radius)
+        if (trial == 1 && used < region.radius) {
             region.radius = 0.9F * used;
-        else
+        } else {
             region.radius *= interpolated_share(slope, next.value - from.value);
+        }
     }
     return ResultFlag::trust_region_failed;
 }
 
-/// A step may be short only because the region has shrunk, far from the minimum. So the step that
-/// would have been taken without the region must be short too. Where the Hessian had to be raised,
-/// that step may be short only because it was raised, so the one by the exact Hessian must be short
-/// as well.
+// A step may be short only because the region has shrunk, far from the minimum. So the step that
+// would have been taken without the region must be short too. Where the Hessian had to be raised,
+// that step may be short only because it was raised, so the one by the exact Hessian must be short
+// as well.
 bool step_is_negligible(const TrustRegionProblem& problem, const Iterate& from,
                         const Iterate& next) {
     const auto is_short = [&](const Vector& step) {
         return norm(divided(step, from.units)) < problem.step_tolerance;
     };
-    if (!is_short(difference(next.point, from.point)))
+    if (!is_short(difference(next.point, from.point))) {
         return false;
+    }
     const auto newton =
         bounded_step(from.gradient, from.hessian, problem.size, problem.bounds, from.point);
-    if (!newton || !is_short(difference(*newton, from.point)))
+    if (!newton || !is_short(difference(*newton, from.point))) {
         return false;
-    if (!from.raised)
+    }
+    if (!from.raised) {
         return true;
+    }
     const auto exact = exact_newton_step(problem, from);
     return exact && is_short(*exact);
 }
@@ -166,14 +181,15 @@ bool gradient_is_negligible(const TrustRegionProblem& problem, const Iterate& at
     return norm(multiplied(at.gradient, at.units)) < problem.gradient_tolerance;
 }
 
-/// The region grows when the quadratic model foretold the objective well, and shrinks when not.
+// The region grows when the quadratic model foretold the objective well, and shrinks when not.
 double radius_factor(const Iterate& from, const Iterate& next) {
     const Vector step = difference(next.point, from.point);
     const double foretold =
         from.value + dot(step, from.gradient) + dot(step, product(from.hessian, step)) / 2;
     const double error = std::abs(foretold - next.value);
-    if (error <= 0.1F * std::abs(next.value))
+    if (error <= 0.1F * std::abs(next.value)) {
         return 2;
+    }
     return error >= 0.75 * std::abs(next.value) ? 0.5 : 1;
 }
 
@@ -187,17 +203,21 @@ TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const 
     };
 
     auto region = initial_region(current, problem.size);
-    if (!region)
+    if (!region) {
         return stop(ResultFlag::trust_region_failed);
+    }
     while (true) {
         const auto outcome = descend(problem, current, *region);
-        if (const auto* flag = std::get_if<ResultFlag>(&outcome))
+        if (const auto* flag = std::get_if<ResultFlag>(&outcome)) {
             return stop(*flag);
+        }
         const auto& next = std::get<Iterate>(outcome);
-        if (++iterations > problem.max_iterations)
+        if (++iterations > problem.max_iterations) {
             return stop(ResultFlag::iteration_limit);
-        if (step_is_negligible(problem, current, next) || gradient_is_negligible(problem, next))
+        }
+        if (step_is_negligible(problem, current, next) || gradient_is_negligible(problem, next)) {
             return stop(ResultFlag::success);
+        }
         region->radius *= radius_factor(current, next);
         current = next;
     }

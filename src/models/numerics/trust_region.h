@@ -8,7 +8,7 @@
 
 namespace models {
 
-/// A function's value and exact derivatives at one point.
+// A function's value and exact derivatives at one point.
 struct Expansion {
     double value = 0;
     Vector gradient{};
@@ -17,24 +17,24 @@ struct Expansion {
 
 struct TrustRegionProblem {
     std::function<Expansion(const Vector&)> objective;
-    std::size_t size = 0; ///< the number of parameters
+    std::size_t size = 0; // the number of parameters
     Box bounds{};
     int max_iterations = 0;
-    double step_tolerance = 0; ///< a shorter step, or a smaller gradient, ends the search
+    double step_tolerance = 0; // a shorter step, or a smaller gradient, ends the search
     double gradient_tolerance = 0;
-    /// The search compares steps, gradients and curvatures across the parameters. Where those can
-    /// be of any size, this gives the unit to measure each in, near a point.
+    // The search compares steps, gradients and curvatures across the parameters. Where those can
+    // be of any size, this gives the unit to measure each in, near a point.
     std::function<Vector(const Vector&)> units = [](const Vector&) { return Vector{1, 1, 1}; };
 };
 
 struct TrustRegionResult {
-    ResultFlag flag = ResultFlag::success; ///< or `iteration_limit`, or `trust_region_failed`
-    Vector point{};                        ///< the point before the last step
-    double value = 0;                      ///< the objective there
+    ResultFlag flag = ResultFlag::success; // or `iteration_limit`, or `trust_region_failed`
+    Vector point{};                        // the point before the last step
+    double value = 0;                      // the objective there
     int iterations = 0;
 };
 
-/// The start is clamped into the bounds.
+// The start is clamped into the bounds.
 TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const Vector& start);
 
 } // namespace models

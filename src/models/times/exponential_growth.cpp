@@ -11,8 +11,9 @@ std::optional<ExponentialGrowth> fit_exponential_growth(Series failure_times, do
     const double observed_mean = sum(failure_times) / n / total_time;
     const auto root =
         find_root([&](double z) { return truncated_mean(z, 1) - observed_mean; }, brackets);
-    if (!root || !std::isfinite(root->x / total_time))
+    if (!root || !std::isfinite(root->x / total_time)) {
         return std::nullopt;
+    }
     return ExponentialGrowth{.total = n / -std::expm1(-root->x), .rate = root->x / total_time};
 }
 

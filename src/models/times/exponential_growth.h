@@ -8,12 +8,12 @@
 namespace models {
 
 struct ExponentialGrowth {
-    double total = 0; ///< never below the number of failures
+    double total = 0; // never below the number of failures
     double rate = 0;
 };
 
-/// The maximum-likelihood fit. The brackets are for rate x `total_time`, which has no unit, so that
-/// the precision of the answer does not depend on the unit either.
+// The maximum-likelihood fit. The brackets are for rate x `total_time`, which has no unit, so that
+// the precision of the answer does not depend on the unit either.
 std::optional<ExponentialGrowth> fit_exponential_growth(Series failure_times, double total_time,
                                                         const Brackets& brackets);
 

@@ -9,13 +9,13 @@
 namespace models {
 namespace {
 
-/// The sum of the terms k^j v(j), j = 0, 1, ..., and the mean of j under those weights.
+// The sum of the terms k^j v(j), j = 0, 1, ..., and the mean of j under those weights.
 struct Discounted {
     double total = 0;
     double mean_index = 0;
 };
 
-/// By Horner's rule. Leading zeros are factored out, or a long run of them would leave 0 / 0.
+// By Horner's rule. Leading zeros are factored out, or a long run of them would leave 0 / 0.
 Discounted discount(Series values, double k) {
     const auto first = std::ranges::find_if(values, [](double value) { return value != 0; });
     const auto zeros = static_cast<std::size_t>(first - values.begin());
@@ -40,7 +40,7 @@ GeoEstimate point_estimate(double k, double hazard, double n) {
             .purification = {1 - decline}};
 }
 
-/// The variances of k and D are not the asymptotic ones; docs/models.md has the difference.
+// The variances of k and D are not the asymptotic ones; docs/models.md has the difference.
 GeoEstimate bounded(const GeoEstimate& estimate, double n) {
     const double k = estimate.k.value;
     const double hazard = estimate.hazard.value;
@@ -52,25 +52,27 @@ GeoEstimate bounded(const GeoEstimate& estimate, double n) {
                                         12 * n * std::pow(k, 2 * n) / ((n - 1) * (n + 1)), 0, 1)};
 }
 
-/// At the maximum the times, each scaled by its hazard, balance about the middle of the series.
+// At the maximum the times, each scaled by its hazard, balance about the middle of the series.
 GeoEstimate maximum_likelihood(Series times) {
     const auto n = static_cast<double>(times.size());
     const auto k = find_k([&](double x) { return discount(times, x).mean_index - (n - 1) / 2; });
-    if (!k)
+    if (!k) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     return bounded(point_estimate(k->x, n / discount(times, k->x).total, n), n);
 }
 
-/// The means grow as k^-i, which overflows on a long series. Counted back from the last time they
-/// shrink as k^j instead. At the minimum, time x mean and mean^2 balance about the same j.
+// The means grow as k^-i, which overflows on a long series. Counted back from the last time they
+// shrink as k^j instead. At the minimum, time x mean and mean^2 balance about the same j.
 GeoEstimate least_squares(Series times) {
     const std::vector<double> latest_first(times.rbegin(), times.rend());
     const std::vector<double> ones(times.size(), 1.0);
     const auto root = find_k([&](double k) {
         return discount(ones, k * k).mean_index - discount(latest_first, k).mean_index;
     });
-    if (!root)
+    if (!root) {
         return {.flag = ResultFlag::not_appropriate};
+    }
 
     const auto n = static_cast<double>(times.size());
     const double k = root->x;
@@ -85,13 +87,15 @@ double hazard_after(const GeoEstimate& estimate, std::size_t failures) {
 } // namespace
 
 GeoEstimate geo_estimate(ModelEstimationMethod method, Series times) {
-    if (!can_be_fitted(times))
+    if (!can_be_fitted(times)) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     const GeoEstimate estimate = method == ModelEstimationMethod::maximum_likelihood
                                      ? maximum_likelihood(times)
                                      : least_squares(times);
-    if (!all_finite({estimate.hazard.value, estimate.mtbnf.value}))
+    if (!all_finite({estimate.hazard.value, estimate.mtbnf.value})) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     return estimate;
 }
 

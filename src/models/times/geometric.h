@@ -7,20 +7,20 @@
 
 namespace models {
 
-/// Bounds come with maximum likelihood only. All 0 when the fit fails.
+// Bounds come with maximum likelihood only. All 0 when the fit fails.
 struct GeoEstimate {
     ResultFlag flag = ResultFlag::success;
-    Bounded k{};            ///< the proportionality constant
-    Bounded hazard{};       ///< D, the hazard of the first failure
-    Bounded mtbnf{};        ///< the mean time before the next failure, 1 / (D k^n)
-    Bounded purification{}; ///< 1 - k^n
+    Bounded k{};            // the proportionality constant
+    Bounded hazard{};       // D, the hazard of the first failure
+    Bounded mtbnf{};        // the mean time before the next failure, 1 / (D k^n)
+    Bounded purification{}; // 1 - k^n
 };
 
 GeoEstimate geo_estimate(ModelEstimationMethod method, Series times);
 
 FittedTimes geo_predict(const GeoEstimate& estimate, Series times);
 
-/// Judges the estimate from the first `fitted` times by the one after them.
+// Judges the estimate from the first `fitted` times by the one after them.
 Forecast geo_forecast(const GeoEstimate& estimate, Series times, std::size_t fitted);
 
 Forecasts geo_applicability_run(Series times, PrefixRange range);

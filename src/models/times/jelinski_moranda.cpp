@@ -11,34 +11,37 @@ struct Parameters {
     double phi = 0;
 };
 
-/// The search starts above n, so N is never below the failures seen.
+// The search starts above n, so N is never below the failures seen.
 std::optional<Root> find_total(const Equation& equation, Series times) {
     const double least = static_cast<double>(times.size()) + 0.001F;
     return find_root(equation, widening(least, 2 * least, 2));
 }
 
-/// Solves sum 1 / (N - i) = n / (N - c), i = 0 .. n - 1, where c is the number of faults already
-/// removed, averaged over the time of the test.
+// Solves sum 1 / (N - i) = n / (N - c), i = 0 .. n - 1, where c is the number of faults already
+// removed, averaged over the time of the test.
 std::optional<Parameters> maximum_likelihood(Series times) {
     const int n = static_cast<int>(times.size());
     const double total_time = sum(times);
     double mean_removed = 0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         mean_removed += i * (times[i] / total_time);
+    }
 
     const auto equation = [&](double total) {
         double reciprocals = 0;
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             reciprocals += 1 / (total - i);
+        }
         return reciprocals - n / (total - mean_removed);
     };
     const auto root = find_total(equation, times);
-    if (!root)
+    if (!root) {
         return std::nullopt;
+    }
     return Parameters{root->x, n / ((root->x - mean_removed) * total_time)};
 }
 
-/// Sums over the times x, with r the reciprocal of the faults that were left during each.
+// Sums over the times x, with r the reciprocal of the faults that were left during each.
 struct SquareSums {
     double x_r = 0;
     double x_r2 = 0;
@@ -64,8 +67,9 @@ std::optional<Parameters> least_squares(Series times) {
         return sums.x_r2 * sums.r2 - sums.x_r * sums.r3;
     };
     const auto root = find_total(equation, times);
-    if (!root)
+    if (!root) {
         return std::nullopt;
+    }
     const SquareSums sums = square_sums(times, root->x);
     return Parameters{root->x, sums.r2 / sums.x_r};
 }
@@ -77,12 +81,14 @@ double hazard_after(const JmEstimate& estimate, std::size_t failures) {
 } // namespace
 
 JmEstimate jm_estimate(ModelEstimationMethod method, Series times) {
-    if (!can_be_fitted(times))
+    if (!can_be_fitted(times)) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     const auto fit = method == ModelEstimationMethod::maximum_likelihood ? maximum_likelihood(times)
                                                                          : least_squares(times);
-    if (!fit)
+    if (!fit) {
         return {.flag = ResultFlag::not_appropriate};
+    }
 
     const double remaining = fit->total_faults - static_cast<double>(times.size());
     const JmEstimate estimate{.phi = fit->phi,
@@ -91,8 +97,9 @@ JmEstimate jm_estimate(ModelEstimationMethod method, Series times) {
                               .total_faults = fit->total_faults,
                               .remaining_faults = remaining,
                               .mtbnf = 1 / (fit->phi * remaining)};
-    if (!all_finite({estimate.initial_intensity, estimate.mtbnf}))
+    if (!all_finite({estimate.initial_intensity, estimate.mtbnf})) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     return estimate;
 }
 
@@ -100,8 +107,9 @@ double jm_predict_time(const JmEstimate& estimate, std::size_t observed, int fur
     double time = 0;
     for (int i = 0; i < further; ++i) {
         const double hazard = hazard_after(estimate, observed + i);
-        if (hazard <= 0)
+        if (hazard <= 0) {
             return infinity;
+        }
         time += 1 / hazard;
     }
     return time;

@@ -15,13 +15,13 @@ constexpr double least = 1e-10F;
 constexpr double most = 1e10;
 constexpr Box bounds{.lower = {least, least, least}, .upper = {most, most, most}};
 
-/// i^form for the time that follows `failures` failures.
+// i^form for the time that follows `failures` failures.
 double growth_after(LvForm form, std::size_t failures) {
     const double i = static_cast<int>(failures) + 1;
     return form == LvForm::linear ? i : i * i;
 }
 
-/// Its mean over n times.
+// Its mean over n times.
 double mean_growth(LvForm form, double n) {
     return form == LvForm::linear ? (n + 1) / 2 : (n + 1) * (2 * n + 1) / 6;
 }
@@ -30,11 +30,11 @@ double psi_after(const LvEstimate& estimate, std::size_t failures) {
     return estimate.beta0 + estimate.beta1 * growth_after(estimate.form, failures);
 }
 
-/// -ln L = -n ln alpha + (alpha + 1) sum ln(1 + x / psi) + sum ln psi, with its derivatives.
-///
-/// Evaluating all the models spends most of its time here: hence one pass, and no logarithm in it.
-/// On data that look exponential alpha and psi grow very large together, so 1 / psi - 1 / (x + psi)
-/// is never formed by subtraction.
+// -ln L = -n ln alpha + (alpha + 1) sum ln(1 + x / psi) + sum ln psi, with its derivatives.
+//
+// Evaluating all the models spends most of its time here: hence one pass, and no logarithm in it.
+// On data that look exponential alpha and psi grow very large together, so 1 / psi - 1 / (x + psi)
+// is never formed by subtraction.
 Expansion likelihood(Series times, LvForm form, const Vector& parameters) {
     const auto [alpha, beta0, beta1] = parameters;
     const double first_psi = beta0 + beta1;
@@ -74,18 +74,19 @@ Expansion likelihood(Series times, LvForm form, const Vector& parameters) {
     return {value, gradient, hessian};
 }
 
-/// The start's scale, with the alpha that is most likely under it.
+// The start's scale, with the alpha that is most likely under it.
 Vector starting_point(Series times, LvForm form, LvStart start) {
     const double beta0 = std::clamp(start.beta0, least, most);
     const double beta1 = std::clamp(start.beta1, least, most);
     LogSum spread;
-    for (std::size_t i = 0; i < times.size(); ++i)
+    for (std::size_t i = 0; i < times.size(); ++i) {
         spread.add(times[i] / (beta0 + beta1 * growth_after(form, i)));
+    }
     return {static_cast<double>(times.size()) / spread.total(), beta0, beta1};
 }
 
-/// Alpha is measured against itself, and each beta by its part in psi, so that neither the unit of
-/// time nor a few very long times can make a large step look small.
+// Alpha is measured against itself, and each beta by its part in psi, so that neither the unit of
+// time nor a few very long times can make a large step look small.
 Vector natural_units(const Vector& parameters, double growth) {
     const auto [alpha, beta0, beta1] = parameters;
     return {alpha, beta0 + beta1, beta0 / growth + beta1};
@@ -94,8 +95,9 @@ Vector natural_units(const Vector& parameters, double growth) {
 } // namespace
 
 LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations) {
-    if (!can_be_fitted(times))
+    if (!can_be_fitted(times)) {
         return {.flag = ResultFlag::not_appropriate, .form = form};
+    }
     const double growth = mean_growth(form, static_cast<double>(times.size()));
     const TrustRegionProblem problem{
         .objective = [&](const Vector& point) { return likelihood(times, form, point); },
@@ -129,8 +131,9 @@ LvEstimate lv_estimate_regression(Series times, LvForm form) {
 
     const double beta1 = covariance / variance;
     const double beta0 = mean_time - beta1 * centre;
-    if (!can_be_fitted(times) || !all_finite({beta0, beta1}))
+    if (!can_be_fitted(times) || !all_finite({beta0, beta1})) {
         return {.flag = ResultFlag::not_appropriate, .form = form};
+    }
     return {.flag = beta0 + beta1 < 0 ? ResultFlag::too_few_faults : ResultFlag::success,
             .form = form,
             .beta0 = beta0,
@@ -139,8 +142,9 @@ LvEstimate lv_estimate_regression(Series times, LvForm form) {
 
 LvEstimate lv_estimate_least_squares(Series times, LvForm form) {
     LvEstimate estimate = lv_estimate_regression(times, form);
-    if (estimate.flag == ResultFlag::not_appropriate)
+    if (estimate.flag == ResultFlag::not_appropriate) {
         return estimate;
+    }
     estimate.alpha = 2;
     for (std::size_t i = 0; i < times.size(); ++i) {
         const double residual = times[i] - psi_after(estimate, i);
@@ -151,8 +155,9 @@ LvEstimate lv_estimate_least_squares(Series times, LvForm form) {
 
 LvStart lv_regression_start(Series times, LvForm form) {
     const LvEstimate line = lv_estimate_regression(times, form);
-    if (line.beta0 < line.beta1)
+    if (line.beta0 < line.beta1) {
         return {2 * static_cast<int>(form) * line.beta1, line.beta1};
+    }
     return {line.beta0, line.beta1};
 }
 

@@ -11,51 +11,51 @@ namespace models {
 
 enum class LvForm { linear = 1, quadratic = 2 };
 
-/// Where the maximum-likelihood search starts. Values are clamped into [1e-10, 1e10].
+// Where the maximum-likelihood search starts. Values are clamped into [1e-10, 1e10].
 struct LvStart {
     double beta0 = 0;
     double beta1 = 0;
 };
 
-/// Filled in whatever the flag, but for `not_appropriate`. Here `too_few_faults` means that
-/// beta0 + beta1 < 0: a negative mean time to the first failure.
+// Filled in whatever the flag, but for `not_appropriate`. Here `too_few_faults` means that
+// beta0 + beta1 < 0: a negative mean time to the first failure.
 struct LvEstimate {
     ResultFlag flag = ResultFlag::success;
     LvForm form = LvForm::linear;
     double alpha = 0;
     double beta0 = 0;
     double beta1 = 0;
-    int iterations = 0;   ///< maximum likelihood only
-    double objective = 0; ///< -ln of the likelihood, or the sum of squares
+    int iterations = 0;   // maximum likelihood only
+    double objective = 0; // -ln of the likelihood, or the sum of squares
 };
 
-/// The maximum-likelihood fit.
+// The maximum-likelihood fit.
 LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations);
 
-/// The regression of the times on i^form, with alpha = 2 so that the mean is psi itself.
+// The regression of the times on i^form, with alpha = 2 so that the mean is psi itself.
 LvEstimate lv_estimate_least_squares(Series times, LvForm form);
 
-/// The regression alone: only the flag, the form, beta0 and beta1 are set.
+// The regression alone: only the flag, the form, beta0 and beta1 are set.
 LvEstimate lv_estimate_regression(Series times, LvForm form);
 
-/// The usual start: the regression, but beta0 = 2 form beta1 where it came out below beta1.
+// The usual start: the regression, but beta0 = 2 form beta1 where it came out below beta1.
 LvStart lv_regression_start(Series times, LvForm form);
 
-/// The mean time before the failure that follows the first `observed`; `infinity` if alpha <= 1.
-/// A least-squares line that falls can make it negative.
+// The mean time before the failure that follows the first `observed`; `infinity` if alpha <= 1.
+// A least-squares line that falls can make it negative.
 double lv_predict_mtbnf(const LvEstimate& estimate, std::size_t observed);
 
-/// The fitted values are those means.
+// The fitted values are those means.
 FittedTimes lv_predict_fitted(const LvEstimate& estimate, Series times);
 
-/// Judges the estimate from the first `fitted` times by the one after them.
+// Judges the estimate from the first `fitted` times by the one after them.
 Forecast lv_forecast(const LvEstimate& estimate, Series times, std::size_t fitted);
 
-/// Fits each prefix from its regression start.
+// Fits each prefix from its regression start.
 Forecasts lv_applicability_run(Series times, PrefixRange range, LvForm form, int max_iterations);
 
-/// -ln of the likelihood at (alpha, beta0, beta1), and its derivatives. The Hessian is made
-/// positive definite.
+// -ln of the likelihood at (alpha, beta0, beta1), and its derivatives. The Hessian is made
+// positive definite.
 double lv_log_likelihood(Series times, LvForm form, const Vector& parameters);
 Vector lv_gradient(Series times, LvForm form, const Vector& parameters);
 Matrix lv_hessian(Series times, LvForm form, const Vector& parameters);

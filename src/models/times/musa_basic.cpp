@@ -9,7 +9,7 @@
 namespace models {
 namespace {
 
-/// The bounds go by the time of the last failure, and leave out any failure-free time after it.
+// The bounds go by the time of the last failure, and leave out any failure-free time after it.
 void add_bounds(MbEstimateOutputs& estimate, const ExponentialGrowth& fit, double n,
                 double last_failure) {
     estimate.total_faults = with_bounds(fit.total, fit.total * fit.total / n, n);
@@ -39,14 +39,16 @@ Forecast next_time(const MbEstimateOutputs& estimate, double elapsed, double tim
 } // namespace
 
 MbEstimateOutputs mb_estimate(Series times, double failure_free_time) {
-    if (!can_be_fitted(times) || failure_free_time < 0)
+    if (!can_be_fitted(times) || failure_free_time < 0) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     const std::vector<double> failure_times = running_sums(times);
     const double last_failure = failure_times.back();
     const auto fit = fit_exponential_growth(failure_times, last_failure + failure_free_time,
                                             widening(0.1F, 10, 10));
-    if (!fit)
+    if (!fit) {
         return {.flag = ResultFlag::not_appropriate};
+    }
 
     const double initial_intensity = fit->total * fit->rate;
     const double current_intensity = initial_intensity * std::exp(-fit->rate * last_failure);
@@ -55,8 +57,9 @@ MbEstimateOutputs mb_estimate(Series times, double failure_free_time) {
                                .initial_mtbnf = {1 / initial_intensity},
                                .initial_intensity = initial_intensity,
                                .current_intensity = current_intensity};
-    if (!all_finite({estimate.initial_intensity, estimate.current_mtbnf}))
+    if (!all_finite({estimate.initial_intensity, estimate.current_mtbnf})) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     add_bounds(estimate, *fit, static_cast<double>(times.size()), last_failure);
     return estimate;
 }

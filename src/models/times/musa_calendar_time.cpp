@@ -9,12 +9,12 @@ namespace models {
 namespace {
 
 struct Resource {
-    double per_execution = 0; ///< the work that a unit of execution time takes
+    double per_execution = 0; // the work that a unit of execution time takes
     double per_failure = 0;
-    double capacity = 0; ///< the work that it can do in a calendar hour
+    double capacity = 0; // the work that it can do in a calendar hour
 };
 
-/// Identification, correction and the computer: the order in which a tie is decided.
+// Identification, correction and the computer: the order in which a tie is decided.
 using Resources = std::array<Resource, 3>;
 
 Resources resource_table(const MbResources& given) {
@@ -36,26 +36,27 @@ double hours_for(const Resource& resource, double execution_time, double failure
     return work == 0 ? 0 : work / resource.capacity;
 }
 
-/// The MTBNF at which two resources set the same pace; not finite if there is no such value.
+// The MTBNF at which two resources set the same pace; not finite if there is no such value.
 double crossover(const Resource& a, const Resource& b) {
     return (a.capacity * b.per_failure - b.capacity * a.per_failure) /
            (b.capacity * a.per_execution - a.capacity * b.per_execution);
 }
 
-/// The MTBNFs, ascending, between which one resource sets the pace.
+// The MTBNFs, ascending, between which one resource sets the pace.
 std::vector<double> break_points(const MbGrowth& growth, const Resources& resources) {
     std::vector<double> points{growth.present_mtbnf};
     for (std::size_t i = 0; i < resources.size(); ++i) {
         const double mtbnf = crossover(resources[i], resources[(i + 1) % resources.size()]);
-        if (mtbnf > growth.present_mtbnf && mtbnf < growth.desired_mtbnf)
+        if (mtbnf > growth.present_mtbnf && mtbnf < growth.desired_mtbnf) {
             points.push_back(mtbnf);
+        }
     }
     std::ranges::sort(points);
     points.push_back(growth.desired_mtbnf);
     return points;
 }
 
-/// The one that takes longest over a failure and the execution that leads to it.
+// The one that takes longest over a failure and the execution that leads to it.
 Resource limiting_resource(const Resources& resources, double mtbnf) {
     return std::ranges::max(
         resources, {}, [&](const Resource& resource) { return hours_for(resource, mtbnf, 1); });

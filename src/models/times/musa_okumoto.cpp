@@ -8,12 +8,13 @@
 namespace models {
 namespace {
 
-/// The likelihood equation in z = beta1 x total time, which has no unit. `shares` are the failure
-/// times as shares of the total time.
+// The likelihood equation in z = beta1 x total time, which has no unit. `shares` are the failure
+// times as shares of the total time.
 double likelihood_equation(double z, Series shares) {
     double intensities = 0;
-    for (const double share : shares)
+    for (const double share : shares) {
         intensities += 1 / (1 + z * share);
+    }
     return intensities / z - static_cast<double>(shares.size()) / ((1 + z) * std::log1p(z));
 }
 
@@ -24,21 +25,25 @@ Forecast next_time(const MoEstimate& estimate, double elapsed, double time) {
 } // namespace
 
 MoEstimate mo_estimate(Series times, double total_time) {
-    if (!can_be_fitted(times) || total_time <= 0)
+    if (!can_be_fitted(times) || total_time <= 0) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     std::vector<double> shares = running_sums(times);
     const double last_failure = shares.back();
-    for (double& share : shares)
+    for (double& share : shares) {
         share /= total_time;
+    }
 
     const auto root =
         find_root([&](double z) { return likelihood_equation(z, shares); }, widening(0.1F, 10, 10));
-    if (!root)
+    if (!root) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     const double beta0 = static_cast<double>(times.size()) / std::log1p(root->x);
     const double beta1 = root->x / total_time;
-    if (!std::isfinite(beta0 * beta1))
+    if (!std::isfinite(beta0 * beta1)) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     return {.beta0 = beta0,
             .beta1 = beta1,
             .current_intensity = beta0 * beta1 / (1 + beta1 * last_failure),
@@ -56,8 +61,9 @@ FurtherTesting mo_predict_target(const MoEstimate& estimate, double target_inten
 }
 
 double mo_predict_mean_time(const MoEstimate& estimate, std::size_t observed) {
-    if (estimate.beta0 <= 1)
+    if (estimate.beta0 <= 1) {
         return infinity;
+    }
     // Failure i is expected at (q^i - 1) / beta1, and q - 1 = 1 / (beta0 - 1).
     const double q = estimate.beta0 / (estimate.beta0 - 1);
     return std::pow(q, observed) / ((estimate.beta0 - 1) * estimate.beta1);

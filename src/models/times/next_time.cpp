@@ -8,8 +8,8 @@ namespace {
 
 using std::numbers::ln2;
 
-/// With the hazard h at the time observed and its integral H until then, the density is h e^-H and
-/// the distribution function 1 - e^-H. At the median H is ln 2.
+// With the hazard h at the time observed and its integral H until then, the density is h e^-H and
+// the distribution function 1 - e^-H. At the median H is ln 2.
 Forecast from_hazard(double log_hazard, double integrated_hazard, double median) {
     return {.accuracy = integrated_hazard - log_hazard,
             .u = -std::expm1(-integrated_hazard),

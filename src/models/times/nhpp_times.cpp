@@ -9,11 +9,13 @@
 namespace models {
 
 NhtbeEstimate nhtbe_estimate(Series failure_times) {
-    if (!can_be_fitted(failure_times) || !std::ranges::is_sorted(failure_times))
+    if (!can_be_fitted(failure_times) || !std::ranges::is_sorted(failure_times)) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     const auto fit = fit_exponential_growth(failure_times, failure_times.back(), widening(1, 2, 2));
-    if (!fit)
+    if (!fit) {
         return {.flag = ResultFlag::not_appropriate};
+    }
     return {.b = fit->rate, .a = fit->total};
 }
 
@@ -54,8 +56,9 @@ FittedTimes nhtbe_predict_fitted(const NhtbeEstimate& estimate, Series failure_t
 Forecast nhtbe_forecast(const NhtbeEstimate& estimate, Series failure_times, std::size_t fitted) {
     return judge_next(estimate.flag, failure_times, fitted, [&](double next) {
         const double last = failure_times[fitted - 1];
-        if (next < last)
+        if (next < last) {
             return Forecast{.flag = ResultFlag::not_appropriate};
+        }
         return remaining_faults_time(estimate.a, estimate.b, last, next - last);
     });
 }
