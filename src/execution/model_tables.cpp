@@ -66,6 +66,11 @@ ModelTableEntry* find_model_in_run_list(ModelTables& tables, std::string_view na
     return const_cast<ModelTableEntry*>(find_model_in_run_list(std::as_const(tables), name));
 }
 
+bool is_editable_combination(const ModelTables& tables, const ModelDefinition& definition) {
+    return definition.is_combination() &&
+           find_model_in_run_list(tables, definition.name) == nullptr;
+}
+
 bool combination_uses_schneidewind(const ModelTables& tables) {
     const auto* entry = find_model_in_run_list(tables, model_name(ModelIndex::schneidewind));
     return entry != nullptr && entry->component_uses > 0;

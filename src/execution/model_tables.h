@@ -41,6 +41,9 @@ struct ModelTables {
 const ModelTableEntry* find_model_in_run_list(const ModelTables& tables, std::string_view name);
 ModelTableEntry* find_model_in_run_list(ModelTables& tables, std::string_view name);
 
+// A combination can be modified or removed only while no run list holds it.
+bool is_editable_combination(const ModelTables& tables, const ModelDefinition& definition);
+
 // While one does, that model uses all intervals whatever its options say.
 bool combination_uses_schneidewind(const ModelTables& tables);
 

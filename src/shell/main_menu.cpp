@@ -49,11 +49,9 @@ bool can_print(const Application& app) {
     return has_data(app) && app.printers.data.printer.has_value();
 }
 
-// Those on a run list cannot be edited, and the dialog does not list them.
 bool has_editable_combinations(const Application& app) {
     return idle(app) && std::ranges::any_of(app.models.definitions, [&](const auto& definition) {
-               return definition.is_combination() &&
-                      !execution::find_model_in_run_list(app.models, definition.name);
+               return execution::is_editable_combination(app.models, definition);
            });
 }
 

@@ -23,8 +23,7 @@ void show_combinations(Dialog& dialog, const Editing& editing) {
     std::vector<std::string> names;
     for (const DataType type : {DataType::times_between_failures, DataType::failure_counts}) {
         for (const ModelDefinition& model : editing.tables.definitions) {
-            if (model.is_combination() && model.data_type == type &&
-                !find_model_in_run_list(editing.tables, model.name)) {
+            if (model.data_type == type && is_editable_combination(editing.tables, model)) {
                 names.push_back(model.name);
             }
         }
