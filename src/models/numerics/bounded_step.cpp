@@ -40,24 +40,16 @@ std::optional<Vector> bounded_step_reduced_solve(const BoxedQuadratic& model,
         }
     }
 
-    Vector right_side = gradient_at(model, point);
-    Matrix reduced = model.hessian;
+    HeldParameters held{};
     for (std::size_t i = 0; i < model.size; ++i) {
-        if (active[i] == Held::no) {
-            continue;
-        }
-        for (std::size_t j = 0; j < model.size; ++j) {
-            reduced[i][j] = reduced[j][i] = 0;
-        }
-        reduced[i][i] = 1e30F;
-        right_side[i] = 0;
+        held[i] = active[i] != Held::no;
     }
-
-    const auto factor = cholesky_factor(reduced, model.size);
-    if (!factor) {
+    const auto step =
+        solve_over_free_parameters(model.hessian, gradient_at(model, point), model.size, held);
+    if (!step) {
         return std::nullopt;
     }
-    return difference(point, cholesky_solve(*factor, model.size, right_side));
+    return difference(point, *step);
 }
 
 // Moves `point` towards `target`. True if a bound stopped it short; that parameter is then held.

@@ -37,4 +37,23 @@ Vector cholesky_solve(const Matrix& factor, std::size_t size, const Vector& righ
     return x;
 }
 
+std::optional<Vector> solve_over_free_parameters(Matrix matrix, Vector right_side, std::size_t size,
+                                                 const HeldParameters& held) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (!held[i]) {
+            continue;
+        }
+        for (std::size_t j = 0; j < size; ++j) {
+            matrix[i][j] = matrix[j][i] = 0;
+        }
+        matrix[i][i] = 1e30F; // any positive value: with no coupling and a 0 right side, x(i) = 0
+        right_side[i] = 0;
+    }
+    const auto factor = cholesky_factor(matrix, size);
+    if (!factor) {
+        return std::nullopt;
+    }
+    return cholesky_solve(*factor, size, right_side);
+}
+
 } // namespace models

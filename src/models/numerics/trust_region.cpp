@@ -58,23 +58,11 @@ bool is_held(const TrustRegionProblem& problem, const Iterate& at, std::size_t i
 // Newton's step in the parameters that are not held, by the exact Hessian. Nothing if that is not
 // positive definite there, for then the point is no minimum.
 std::optional<Vector> exact_newton_step(const TrustRegionProblem& problem, const Iterate& at) {
-    Matrix reduced = at.exact_hessian;
-    Vector right_side = at.gradient;
+    HeldParameters held{};
     for (std::size_t i = 0; i < problem.size; ++i) {
-        if (!is_held(problem, at, i)) {
-            continue;
-        }
-        for (std::size_t j = 0; j < problem.size; ++j) {
-            reduced[i][j] = reduced[j][i] = 0;
-        }
-        reduced[i][i] = 1;
-        right_side[i] = 0;
+        held[i] = is_held(problem, at, i);
     }
-    const auto factor = cholesky_factor(reduced, problem.size);
-    if (!factor) {
-        return std::nullopt;
-    }
-    return cholesky_solve(*factor, problem.size, right_side);
+    return solve_over_free_parameters(at.exact_hessian, at.gradient, problem.size, held);
 }
 
 // The scales are the standard errors at the start, and the radius allows half of Newton's step.
