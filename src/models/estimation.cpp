@@ -38,4 +38,9 @@ std::vector<double> running_sums(Series values) {
     return sums;
 }
 
+bool beats_unbounded_total(double fitted, double limit) {
+    constexpr double rounding = 1e-9; // relative, in -ln L
+    return fitted < limit - rounding * std::abs(limit);
+}
+
 } // namespace models

@@ -50,6 +50,11 @@ inline constexpr double bound_factor = 1.95F;
 // `value` with bounds at `bound_factor` standard errors, cut to what it can possibly be.
 Bounded with_bounds(double value, double variance, double least = 0, double most = infinity);
 
+// Whether a fit's -ln L lies below that of the model's limit as its total of faults grows without
+// bound, by more than rounding: only then is it a maximum. Counts that show no growth have their
+// supremum at that limit, and a search on them stops somewhere on the slope towards it.
+bool beats_unbounded_total(double fitted, double limit);
+
 // Whether a model can be fitted: two observations or more, finite, none negative, not all zero.
 bool can_be_fitted(Series observations);
 

@@ -12,8 +12,6 @@ namespace models {
 namespace {
 
 constexpr std::size_t parameter_count = 2;
-// The relative difference in -ln L that rounding may make.
-constexpr double rounding = 1e-9;
 
 bool is_valid(const BmData& data) {
     const std::size_t periods = data.counts.size();
@@ -137,13 +135,6 @@ double unbounded_limit(BmVariant variant, const BmData& data) {
     return value;
 }
 
-// Data that show no growth have their supremum at N = infinity, and a search on them stops
-// somewhere on the slope towards it. A maximum must be better than that limit.
-bool beats_unbounded_total(BmVariant variant, const BmData& data, const BmParameters& fitted) {
-    const double limit = unbounded_limit(variant, data);
-    return likelihood(variant, data, fitted).value < limit - rounding * std::abs(limit);
-}
-
 } // namespace
 
 BmData BmData::first(std::size_t periods) const {
@@ -191,7 +182,7 @@ BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters
 
     BmEstimate estimate{minimum.flag, parameters(minimum.point), minimum.iterations};
     if (estimate.flag == ResultFlag::success &&
-        !beats_unbounded_total(variant, data, estimate.parameters)) {
+        !beats_unbounded_total(minimum.value, unbounded_limit(variant, data))) {
         return {.flag = ResultFlag::not_appropriate, .iterations = estimate.iterations};
     }
     if (estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back()) {

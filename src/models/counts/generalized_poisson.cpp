@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t parameter_count = 2;
 constexpr double most = 1e10;
-// The relative difference in -ln L that rounding may make.
-constexpr double rounding = 1e-9;
 
 // Unless some fault was corrected along the way, the data cannot tell N from phi.
 bool is_valid(const GpnData& data) {
@@ -178,13 +176,6 @@ double unbounded_limit(const GpnData& data, double most_alpha) {
     return at(alpha).value;
 }
 
-// Data that show no growth have their supremum at N = infinity, and a search on them stops
-// somewhere on the slope towards it. A maximum must be better than that limit.
-bool beats_unbounded_total(const GpnData& data, const Box& bounds, const Vector& fitted) {
-    const double limit = unbounded_limit(data, bounds.upper[1]);
-    return likelihood(data, fitted).value < limit - rounding * std::abs(limit);
-}
-
 GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data) {
     if (!all_positive(data.lengths) || least_total(data) > most) {
         return {.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
@@ -194,7 +185,7 @@ GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data)
     const auto minimum = gpn_trust_region_fit(data, bounds, {options.start_total, options.alpha},
                                               options.max_iterations);
     if (minimum.flag == ResultFlag::success &&
-        !beats_unbounded_total(data, bounds, minimum.point)) {
+        !beats_unbounded_total(minimum.value, unbounded_limit(data, bounds.upper[1]))) {
         return {.flag = ResultFlag::not_appropriate,
                 .weighting = options.weighting,
                 .iterations = minimum.iterations};
