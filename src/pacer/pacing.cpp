@@ -18,7 +18,7 @@ char escaped(char letter) {
 } // namespace
 
 std::optional<double> parse_seconds(std::string_view argument) {
-    const std::optional<double> seconds = support::scan_real(argument);
+    const std::optional<double> seconds = support::scan_as_c(argument);
     if (!seconds || !std::isfinite(*seconds) || *seconds >= 0x1p31) {
         return std::nullopt;
     }

@@ -7,7 +7,7 @@
 
 namespace pacer {
 
-// The number that the argument starts with, if it is finite and below 2^31.
+// The number that the argument starts with, read as C reads it, if it is finite and below 2^31.
 std::optional<double> parse_seconds(std::string_view argument);
 
 // The text with \b (blank), \e, \n and \r replaced. A backslash before any other character gives

@@ -132,4 +132,17 @@ std::optional<int> parse_integer(std::string_view text) {
     return static_cast<int>(*value);
 }
 
+std::optional<double> scan_as_c(std::string_view text) {
+    // " %lf" reads the same text as " %f", into a double.
+    const std::string terminated(text);
+    double value = 0;
+    const locale_t users_locale = uselocale(c_locale());
+    const int converted = std::sscanf(terminated.c_str(), " %lf", &value);
+    uselocale(users_locale);
+    if (converted != 1) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace support

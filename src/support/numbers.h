@@ -32,4 +32,9 @@ std::optional<double> parse_real(std::string_view text);
 // The whole number that is all of `text` but for surrounding white space, if it fits an int.
 std::optional<int> parse_integer(std::string_view text);
 
+// The number that C's scanf reads with " %f" from the start of `text`: after any white space, a
+// decimal or hexadecimal number, an infinity or a NaN, as in the C locale. The rest is ignored.
+// The value keeps a double's range and precision.
+std::optional<double> scan_as_c(std::string_view text);
+
 } // namespace support

@@ -67,12 +67,28 @@ TEST(TimeModels, LittlewoodVerrall) {
 }
 
 TEST(TimeModels, LittlewoodVerrallWithoutAUsableMeanOffersNothingMore) {
+    const std::string refusal =
+        "**FUTURE PREDICTIONS ARE NOT ALLOWED  BECAUSE THE ESTIMATE FOR THE\n";
+    // An alpha of one or less leaves the times between failures without a finite mean.
     const std::vector<double> heavy_tailed{1, 300, 2, 1, 5000, 3, 40, 1, 90000, 7};
+    const harness::Outcome infinite = play_on_times(
+        heavy_tailed, {{"8;1;3;0;1;1;1;1 1;500;3;7",
+                        {{"ALPHA  ", 0.282215},
+                         "   MTBNF                        INFINITY\n",
+                         refusal + "  MTBNF IS INFINITE.\n  (WITH AN ALPHA OF ONE OR LESS"}}});
+    EXPECT_THAT(infinite.out, Not(HasSubstr("LESS THAN ZERO")));
+
+    // Least squares takes alpha 2 and the line of the times on i, 86.714 - 14.75 i: at i = 8 the
+    // mean is below zero.
     const std::vector<double> worsening{90, 60, 30, 10, 2, 1, 1};
-    for (const harness::Outcome& outcome :
-         {play_on_times(heavy_tailed, {{"8;1;3;0;1;1;1;1 1;500;3;7",
-                                        {{"ALPHA  ", 0.282215}, "MTBNF IS LESS THAN ZERO"}}}),
-          play_on_times(worsening, {{"8;1;3;0;2;1;3;7", {"MTBNF IS LESS THAN ZERO"}}})}) {
+    const harness::Outcome negative = play_on_times(
+        worsening,
+        {{"8;1;3;0;2;1;3;7",
+          {{"ALPHA  ", 2}, {"MTBNF   ", -31.286}, refusal + "  MTBNF IS LESS THAN ZERO.\n"}}});
+    EXPECT_THAT(negative.out, Not(HasSubstr("INFINITE")));
+
+    for (const harness::Outcome& outcome : {infinite, negative}) {
+        EXPECT_THAT(outcome.out, Not(HasSubstr("THE AVAILABLE FUTURE PREDICTIONS")));
         EXPECT_THAT(outcome.out, Not(HasSubstr("ANALYSIS OF THE MODEL FIT")));
     }
 }

@@ -37,6 +37,41 @@ TEST(Pacer, CommandLines) {
     }
 }
 
+// The values are those that C's sscanf(argument, " %f", &x) reads, each exact in a float. The
+// arguments refused are those where it reads nothing, or what it reads is not finite or is 2^31 or
+// more.
+TEST(Pacer, ReadsTheSecondsAsCDoes) {
+    const struct {
+        const char* argument;
+        double seconds;
+    } numbers[] = {
+        {"1d1", 1},
+        {"0x10", 16},
+        {"0X1P-1", 0.5},
+        {"0x1p3", 8},
+        {"0x1p", 1},
+        {"0x1g", 1},
+        {"0.5", 0.5},
+        {" \t+2.5", 2.5},
+        {"\n8", 8},
+        {"-3", -3},
+        {"1e", 1},
+        {"1e+", 1},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1.5e3x", 1500},
+        {"1,5", 1},
+        {"2147483520", 2147483520},
+    };
+    for (const auto& [argument, seconds] : numbers) {
+        EXPECT_EQ(pacer::parse_seconds(argument), seconds) << '"' << argument << '"';
+    }
+    for (const char* argument : {"", "  ", "abc", ".", "-", "+-1", "e5", "0x", "0xp1", "infin",
+                                 "inf", "-INFINITY", "nan", "nan(1)", "2147483648", "1e39"}) {
+        EXPECT_EQ(pacer::parse_seconds(argument), std::nullopt) << '"' << argument << '"';
+    }
+}
+
 TEST(Pacer, WaitsWithoutText) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(run_pacer({"1.5"}).exit_code, 0);

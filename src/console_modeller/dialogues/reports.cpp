@@ -57,4 +57,8 @@ bool guard_mtbnf(Console& console, double mtbnf, const std::string& name) {
     return guard(console, mtbnf >= 0, name + " IS LESS THAN ZERO.");
 }
 
+bool guard_finite_mtbnf(Console& console, bool finite) {
+    return guard(console, finite, "MTBNF IS INFINITE.");
+}
+
 } // namespace qolmar

@@ -29,5 +29,6 @@ bool report_success(Console& console, models::ResultFlag flag, const std::string
 // Each is true if predictions make sense, and otherwise says why they do not.
 bool guard_faults_remaining(Console& console, double remaining);
 bool guard_mtbnf(Console& console, double mtbnf, const std::string& name = "MTBNF");
+bool guard_finite_mtbnf(Console& console, bool finite);
 
 } // namespace qolmar

@@ -173,9 +173,8 @@ Fit estimate_and_predict(Console& console, const Series& data, Method method) {
         return std::nullopt;
     }
 
-    if (estimate.alpha <= 1) {
-        // There phi / (alpha - 1) is negative, and no longer the mean.
-        guard_mtbnf(console, -1);
+    // With alpha <= 1 the times between failures have no finite mean, whatever phi is.
+    if (!guard_finite_mtbnf(console, estimate.alpha > 1)) {
         show(console, {"   (WITH AN ALPHA OF ONE OR LESS THE MODEL HAS NO FINITE MEAN.)"});
         return std::nullopt;
     }
