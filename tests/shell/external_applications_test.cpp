@@ -143,6 +143,34 @@ TEST_F(ExternalApplications, AProgramThatCannotBeStartedIsReported) {
     desktop.expect_message("Permission denied");
     choose(command::first_application);
     EXPECT_EQ(values(), (std::vector<float>{10, 5, 7}));
+
+    const std::string missing = (directory.path / "no such.sh").string();
+    ASSERT_FALSE(app->profile.write({{"applications", "Gone", "\"" + missing + "\" -v data.dat"}}));
+    desktop.expect_message("Cannot start \"" + missing + "\":  No such file or directory.");
+    choose(command::first_application);
+}
+
+// Blanks separate the program and its arguments; double quotes hold blanks within one of them.
+TEST_F(ExternalApplications, TheValueIsACommandLine) {
+    const std::string echo = write_program("echo.sh", "printf '%s|' $# \"$@\" > arguments");
+    ASSERT_FALSE(
+        app->profile.write({{"applications", "Echo",
+                             (directory.path / echo).string() + "  data.dat \"two  words\" -n"}}));
+    open_text(times);
+    start_and_wait(command::first_application, echo);
+    EXPECT_EQ(directory.read("arguments"), "3|data.dat|two  words|-n|");
+
+    // Setup quotes a path with blanks, so that it stays one program.
+    const auto folder = directory.path / "my tools";
+    std::filesystem::create_directory(folder);
+    std::filesystem::rename(directory.path / echo, folder / echo);
+    expect_form("Application Setup", {{setup::menu_name, "Spaced"},
+                                      {setup::file_name, echo},
+                                      {setup::directory, folder.string() + "/"}});
+    choose(command::add_application);
+    EXPECT_EQ(app->profile.value("applications", "Spaced"), "\"" + (folder / echo).string() + "\"");
+    start_and_wait(command::first_application + 1, echo);
+    EXPECT_EQ(directory.read("arguments"), "0|");
 }
 
 TEST_F(ExternalApplications, NotepadAndTheTerminalWaitOnlyWhenThereIsADataFile) {
