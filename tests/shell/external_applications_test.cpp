@@ -1,3 +1,4 @@
+#include "harness/named_pipe.h"
 #include "harness/programs.h"
 #include "resources/applications.h"
 #include "shell/trelk_fixture.h"
@@ -108,6 +109,43 @@ TEST_F(ExternalApplications, AFileThatWasSpoiledIsRefusedAndTheDataStay) {
     desktop.expect_message("not in TRELK input data format\nLine 2:  the severity is missing.");
     start_and_wait(command::first_application, "spoil.sh");
     EXPECT_EQ(scene(), before);
+}
+
+TEST_F(ExternalApplications, AFileThatBecameAPipeIsRefusedAndTheDataStay) {
+    add("Pipe", write_program("pipe.sh", "rm data.dat && mkfifo data.dat"));
+    open_text(times);
+    choose(command::hann);
+    const Scene before = scene();
+    const harness::NamedPipe pipe(directory.path / "data.dat");
+    desktop.expect_message("File:Open:  cannot open file \"" + pipe.path().string() +
+                           "\"; Not a regular file.");
+    start_and_wait(command::first_application, "pipe.sh");
+    EXPECT_EQ(scene(), before);
+    EXPECT_FALSE(pipe.was_opened());
+}
+
+// TRELK starts on the delivered definitions, and refuses to write where the pipe is.
+TEST_F(ExternalApplications, AnInitialisationFileThatIsAPipeIsNeitherWaitedForNorReplaced) {
+    const std::filesystem::path ini = configuration.path / "TRELK.INI";
+    std::filesystem::remove(ini);
+    const harness::NamedPipe pipe(ini);
+    start();
+    EXPECT_EQ(app->models.definitions.size(), 12U);
+
+    const std::string program = write_program("tool.sh", "true");
+    desktop.expect_dialog("Application Setup", [&](driver::Dialog& dialog) {
+        dialog.type(setup::menu_name, "Tool");
+        dialog.type(setup::file_name, program);
+        dialog.type(setup::directory, directory.path.string() + "/");
+        desktop.expect_message("Cannot write \"" + ini.string() +
+                               "\":  Not a regular file.  The applications are unchanged.");
+        dialog.ok();
+        dialog.cancel();
+    });
+    choose(command::add_application);
+    EXPECT_THAT(application_items(), ElementsAre());
+    EXPECT_TRUE(std::filesystem::is_fifo(ini));
+    EXPECT_FALSE(pipe.was_opened());
 }
 
 // The changes can be saved where the file was, and then another file is asked for.
