@@ -73,9 +73,18 @@ std::error_code write_all(int file, std::string_view content) {
     return {};
 }
 
+// Opening a pipe to write waits for a reader, which may never come; without one it is refused.
+// Once one is there, it sets the pace.
 std::error_code write_in_place(const fs::path& path, std::string_view content) {
-    const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    return file < 0 ? last_error() : close_after(write_all(file, content), file);
+    const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        return last_error();
+    }
+    const int flags = fcntl(file, F_GETFL);
+    if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return close_after(last_error(), file);
+    }
+    return close_after(write_all(file, content), file);
 }
 
 // Where a chain of symbolic links ends, whether or not a file is there yet.

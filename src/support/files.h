@@ -27,7 +27,8 @@ std::error_code not_a_regular_file();
 
 // Creates the file or replaces its content, all or nothing: the old content survives a full disk,
 // or a kill at any moment. Permissions and symbolic links survive too, and a write-protected file
-// is refused. A device or a pipe has no content to lose and is simply written.
+// is refused. A device or a pipe has no content to lose and is simply written; a pipe only while
+// something reads it.
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& path,
                                            std::string_view content);
 

@@ -255,6 +255,15 @@ TEST_F(FileCommands, ASaveThatFailsSaysSoAndLeavesFileAndDataAsTheyWere) {
     EXPECT_EQ(scene(), before);
     EXPECT_EQ(directory.read("data.dat"), times);
 
+    // A pipe that nothing reads is not waited on.
+    const harness::NamedPipe pipe(directory.path / "pipe.dat");
+    expect_file_dialog("Save As", pipe.path());
+    desktop.expect_message("Replace anyway?", Answer::yes);
+    desktop.expect_message("Cannot save file \"" + pipe.path().string() +
+                           "\":  No such device or address.  Nothing has been changed.");
+    choose(command::save_as);
+    EXPECT_EQ(scene(), before);
+
     choose(command::save);
     EXPECT_FALSE(enabled(command::save));
     EXPECT_FALSE(enabled(command::remove_all_filters));

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <thread>
@@ -54,6 +55,22 @@ TEST(ReplaceFile, OldContentSurvivesAKillWhileWriting) {
     };
     EXPECT_EXIT(die_at_the_fifth_byte(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(directory.read("data"), "old");
+}
+
+// Nothing waits for a reader that is not there.
+TEST(ReplaceFile, WritesIntoAPipeOnlyWhileSomethingReadsIt) {
+    const harness::ScratchDirectory directory;
+    const fs::path pipe = directory.path / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(replace_file(pipe, "lost"), std::errc::no_such_device_or_address);
+
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(replace_file(pipe, "content"));
+    std::string received(16, '\0');
+    received.resize(std::max<ssize_t>(read(reader, received.data(), received.size()), 0));
+    close(reader);
+    EXPECT_EQ(received, "content");
 }
 
 TEST(Files, FailuresReachTheCaller) {
