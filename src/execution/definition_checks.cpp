@@ -122,11 +122,7 @@ DefinitionProblem check_combination(const ModelTables& tables, const ModelDefini
     if (!is_well_formed(definitions, combination)) {
         return malformed;
     }
-    if (mixes_data_types(definitions, combination)) {
-        return mixed_data_types;
-    }
-    const bool is_new = find_definition(definitions, combination.name) == nullptr;
-    return is_new && definitions.size() >= most_definitions ? too_many_definitions : none;
+    return mixes_data_types(definitions, combination) ? mixed_data_types : none;
 }
 
 } // namespace execution

@@ -19,8 +19,7 @@ enum class DefinitionProblem {
     window_too_small, // not above 1
     name_among_components,
     mixed_data_types, // with a component, or with a combination that uses the name
-    too_many_definitions,
-    malformed, // an undefined or repeated component, or weights or a window out of range
+    malformed,        // an undefined or repeated component, or weights or a window out of range
 };
 
 // Checks the name alone; an empty one passes. It is circular if one of the `available` models has

@@ -109,7 +109,7 @@ bool read_section(const platform::Profile& profile, ModelDefinition& combination
 
 // A combination is admitted once its components are, so one in a cycle never is.
 void admit_combinations(ModelTables& tables, Definitions waiting) {
-    while (true) {
+    while (tables.definitions.size() < most_definitions) {
         const auto next = std::ranges::find_if(waiting, [&](const ModelDefinition& combination) {
             return check_combination(tables, combination) == DefinitionProblem::none;
         });
@@ -169,6 +169,10 @@ std::string default_combination_name(const platform::Profile& profile, ModelKind
 
 bool is_in_definition_file(const platform::Profile& profile, const std::string& name) {
     return profile.value(models_section, name).has_value();
+}
+
+bool is_definition_file_full(const platform::Profile& profile) {
+    return profile.keys(models_section).size() >= most_definitions;
 }
 
 std::error_code save_combination(ModelTables& tables, platform::Profile& profile,

@@ -33,6 +33,9 @@ std::string default_combination_name(const platform::Profile& profile, ModelKind
 // Whether the file defines a model of this name, even one that was left out.
 bool is_in_definition_file(const platform::Profile& profile, const std::string& name);
 
+// Whether [models] has as many keys as it may hold, those of definitions left out included.
+bool is_definition_file_full(const platform::Profile& profile);
+
 // Adds a combination that has passed `check_combination`, or replaces the one of its name. After
 // an error the tables and the file are as they were.
 [[nodiscard]] std::error_code save_combination(ModelTables& tables, platform::Profile& profile,

@@ -8,7 +8,9 @@
 
 namespace execution {
 
-inline constexpr std::size_t most_definitions = 50; // the atomic models included
+// Keys of [models], the atomic models and the definitions left out included. The tables load no
+// more than this either.
+inline constexpr std::size_t most_definitions = 50;
 inline constexpr std::size_t longest_model_name = 20;
 inline constexpr int largest_weight = 99;
 inline constexpr int largest_window = 999;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // Loads the file, or the delivered text in its place. Only a file that is there but cannot be
 // read is an error, since writing would then destroy it.
 std::error_code load(CSimpleIniA& ini, const fs::path& path, const std::string& delivered) {
-    support::FileContent file = support::read_file(path);
+    support::FileContent file = support::read_regular_file(path);
     if (file.text.find('\0') != std::string::npos) {
         file.error = std::make_error_code(std::errc::illegal_byte_sequence);
     }

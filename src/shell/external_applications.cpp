@@ -33,10 +33,20 @@ void await_program(Application& app, const platform::Message& prompt) {
     }
 }
 
-// Without a path the application is removed. A failure is reported and keeps the dialog open.
+// The command line that starts this program without arguments; none when quotes cannot say so.
+std::optional<std::string> command_line_of(const std::string& program) {
+    const bool has_blank = program.find_first_of(" \t") != std::string::npos;
+    std::string line = has_blank ? '"' + program + '"' : program;
+    if (support::split_command_line(line) != std::vector{program}) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+// Without a command line the application is removed. A failure is reported, and the dialog stays.
 bool write_application(Dialog& dialog, Profile& profile, const std::string& name,
-                       const std::optional<std::string>& path) {
-    const std::error_code error = profile.write({{section, name, path}});
+                       const std::optional<std::string>& command_line) {
+    const std::error_code error = profile.write({{section, name, command_line}});
     if (error) {
         ui::refuse(dialog, filled(resources::applications_not_written, profile.path().c_str(),
                                   error.message().c_str()));
@@ -54,15 +64,16 @@ void SETUPAPPMSGPROC(Dialog& dialog, const DialogEvent& event, Profile& profile)
     std::error_code ignored;
     // Absolute, because the file dialogs change the current directory.
     const auto path = std::filesystem::absolute(dialog.text(field::directory) + file_name, ignored);
+    const std::optional<std::string> command_line = command_line_of(path.string());
 
-    if (file_name.empty() || !std::filesystem::is_regular_file(path, ignored)) {
+    if (file_name.empty() || !std::filesystem::is_regular_file(path, ignored) || !command_line) {
         ui::refuse(dialog, resources::no_application_file);
     } else if (name.empty() || !platform::is_profile_name(name)) {
         ui::refuse_field(dialog, field::menu_name, resources::bad_application_name);
     } else if (!profile.value(section, name).value_or("").empty()) {
         ui::refuse(dialog, resources::application_name_in_use);
     } else {
-        write_application(dialog, profile, name, path.string());
+        write_application(dialog, profile, name, *command_line);
     }
 }
 
@@ -79,9 +90,9 @@ void remove_selected(Dialog& dialog, Profile& profile, ProfileEntry& removed) {
         return;
     }
     const std::string name = dialog.text(control::list);
-    const std::string path = profile.value(section, name).value_or("");
+    const std::string command_line = profile.value(section, name).value_or("");
     if (write_application(dialog, profile, name, std::nullopt)) {
-        removed = {name, path};
+        removed = {name, command_line};
         list_applications(dialog, profile, true);
         dialog.enable(control::remove, false);
     }
@@ -135,9 +146,11 @@ void start_application(Application& app, int command) {
     if (index >= applications.size()) {
         return;
     }
-    const std::string& path = applications[index].value;
-    if (const std::error_code error = platform::start_program(path)) {
-        show_message(filled(resources::program_not_started, path.c_str(), error.message().c_str()));
+    const std::vector<std::string> words = support::split_command_line(applications[index].value);
+    if (const std::error_code error = platform::start_program(words)) {
+        const std::string program = words.empty() ? "" : words.front();
+        show_message(
+            filled(resources::program_not_started, program.c_str(), error.message().c_str()));
     } else {
         await_program(app, resources::application_running);
     }

@@ -32,6 +32,35 @@ std::error_code read_all(int file, std::string& text) {
     return std::make_error_code(std::errc::file_too_large);
 }
 
+// Some file systems report a failed write only when the file is closed.
+std::error_code close_after(std::error_code earlier, int file) {
+    const bool closed = close(file) == 0;
+    return earlier || closed ? earlier : last_error();
+}
+
+struct FileKindCategory : std::error_category {
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+std::error_code check_regular(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) {
+        return {};
+    }
+    return S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                   : not_a_regular_file();
+}
+
+// Closes the file in any case.
+FileContent read_opened(int file, std::error_code refused) {
+    FileContent content;
+    content.error = close_after(refused ? refused : read_all(file, content.text), file);
+    if (content.error) {
+        content.text.clear();
+    }
+    return content;
+}
+
 std::error_code write_all(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t count = write(file, content.data(), content.size());
@@ -44,15 +73,18 @@ std::error_code write_all(int file, std::string_view content) {
     return {};
 }
 
-// Some file systems report a failed write only when the file is closed.
-std::error_code close_after(std::error_code earlier, int file) {
-    const bool closed = close(file) == 0;
-    return earlier || closed ? earlier : last_error();
-}
-
+// Opening a pipe to write waits for a reader, which may never come; without one it is refused.
+// Once one is there, it sets the pace.
 std::error_code write_in_place(const fs::path& path, std::string_view content) {
-    const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    return file < 0 ? last_error() : close_after(write_all(file, content), file);
+    const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        return last_error();
+    }
+    const int flags = fcntl(file, F_GETFL);
+    if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return close_after(last_error(), file);
+    }
+    return close_after(write_all(file, content), file);
 }
 
 // Where a chain of symbolic links ends, whether or not a file is there yet.
@@ -133,12 +165,29 @@ FileContent read_file(const fs::path& path) {
     if (file < 0) {
         return {.error = last_error()};
     }
-    FileContent content;
-    content.error = close_after(read_all(file, content.text), file);
-    if (content.error) {
-        content.text.clear();
+    return read_opened(file, {});
+}
+
+// Opening a pipe to read waits for a writer, so it is never opened that way: the kind of file is
+// known first, and told again by the opened file in case a pipe has taken its place meanwhile.
+FileContent read_regular_file(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return {.error = last_error()};
     }
-    return content;
+    if (const std::error_code refused = check_regular(status)) {
+        return {.error = refused};
+    }
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        return {.error = last_error()};
+    }
+    return read_opened(file, fstat(file, &status) == 0 ? check_regular(status) : last_error());
+}
+
+std::error_code not_a_regular_file() {
+    static const FileKindCategory category;
+    return {1, category};
 }
 
 std::error_code replace_file(const fs::path& path, std::string_view content) {

@@ -15,12 +15,20 @@ struct FileContent {
 // No file of the package comes near this size; an endless one such as /dev/zero stops here.
 inline constexpr std::size_t largest_file = std::size_t{64} << 20;
 
-// The whole file, or the reason why it cannot be read.
+// The whole file, or the reason why it cannot be read. A pipe is read until its writer ends it.
 FileContent read_file(const std::filesystem::path& path);
+
+// As `read_file`, but a pipe, a device or a directory is refused at once: a window that waited on
+// one would stop answering.
+FileContent read_regular_file(const std::filesystem::path& path);
+
+// Why `read_regular_file` refuses a pipe or a device.
+std::error_code not_a_regular_file();
 
 // Creates the file or replaces its content, all or nothing: the old content survives a full disk,
 // or a kill at any moment. Permissions and symbolic links survive too, and a write-protected file
-// is refused. A device or a pipe has no content to lose and is simply written.
+// is refused. A device or a pipe has no content to lose and is simply written; a pipe only while
+// something reads it.
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& path,
                                            std::string_view content);
 

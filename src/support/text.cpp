@@ -36,6 +36,25 @@ std::vector<std::string_view> split_words(std::string_view text, std::string_vie
     return words;
 }
 
+std::vector<std::string> split_command_line(std::string_view line) {
+    std::vector<std::string> words;
+    bool in_word = false;
+    bool quoted = false;
+    for (const char c : line) {
+        const bool separates = !quoted && (c == ' ' || c == '\t');
+        if (!separates && !in_word) {
+            words.emplace_back();
+        }
+        in_word = !separates;
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!separates) {
+            words.back() += c;
+        }
+    }
+    return words;
+}
+
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
     return std::ranges::equal(a, b, {}, lower, lower);

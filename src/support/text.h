@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,10 @@ std::vector<std::string_view> split_lines(std::string_view text);
 // The non-empty runs of characters between separators.
 std::vector<std::string_view> split_words(std::string_view text,
                                           std::string_view separators = white_space);
+
+// A program and its arguments: blanks separate them, and double quotes hold blanks within one.
+// The quotes are dropped, so "" is an empty argument; a quote left open runs to the end.
+std::vector<std::string> split_command_line(std::string_view line);
 
 // Only the ASCII letters have a case here, so the answer is the same in every locale.
 bool equal_ignoring_case(std::string_view a, std::string_view b);

@@ -47,7 +47,7 @@ std::error_code write_filtered_data(FailureDataWorkspace& data, const std::files
 } // namespace
 
 LoadResult load_data_file(const std::filesystem::path& path) {
-    support::FileContent file = support::read_file(path);
+    support::FileContent file = support::read_regular_file(path);
     if (file.error) {
         return file.error;
     }
@@ -88,7 +88,7 @@ bool file_changed(const FailureDataWorkspace& data) {
     }
     // The text as well, because a quick edit can fall within one tick of the file system's clock.
     return time_of(data.path) != data.file_time ||
-           support::read_file(data.path).text != data.file_text;
+           support::read_regular_file(data.path).text != data.file_text;
 }
 
 } // namespace workspace

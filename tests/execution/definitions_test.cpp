@@ -115,8 +115,14 @@ TEST_F(DefinitionFile, LeavesOutWhatIsBeyondTheLimit) {
     ASSERT_FALSE(support::replace_file(profile.path(), keys + sections));
     const LoadedModels loaded = load_model_tables(profile);
     EXPECT_THAT(loaded.left_out, ElementsAre("51"));
-    EXPECT_EQ(check_combination(loaded.tables, mix("New")), too_many_definitions);
-    EXPECT_EQ(check_combination(loaded.tables, mix("50")), none);
+    EXPECT_TRUE(is_definition_file_full(profile));
+
+    // A key that is left out counts all the same.
+    ASSERT_FALSE(profile.write({{"models", "50"}, {"models", "51"}, {"models", "Unknown", "000"}}));
+    EXPECT_EQ(load_model_tables(profile).tables.definitions.size(), 49U);
+    EXPECT_TRUE(is_definition_file_full(profile));
+    ASSERT_FALSE(profile.write({{"models", "Unknown"}}));
+    EXPECT_FALSE(is_definition_file_full(profile));
 }
 
 TEST_F(DefinitionFile, RefusesNamesAndCombinationsThatWouldDoHarm) {

@@ -156,6 +156,33 @@ TEST_F(ModelDialogs, ADefinitionLeftOutOfTheFileIsOverwrittenOnlyWhenTheUserSays
     EXPECT_EQ(support::read_file(profile.path()).text, left_out);
 }
 
+// The file may hold no more than 50 keys in [models], whether or not their definitions loaded.
+TEST_F(ModelDialogs, DefinitionsLeftOutCountTowardsTheLimit) {
+    std::vector<platform::ProfileChange> left_out;
+    for (int number = 13; number <= 49; ++number) {
+        left_out.push_back({"models", "Left " + std::to_string(number), "101"});
+    }
+    ASSERT_FALSE(profile.write(left_out));
+    desktop.expect_dialog("Statically Weighted Linear Model Combination", [&](Dialog& dialog) {
+        EXPECT_EQ(dialog->text(definition::name), "SLC_50");
+        add(dialog, {"Geometric", "Musa-Okumoto"});
+        // Another TRELK takes the last key meanwhile.
+        ASSERT_FALSE(profile.write({{"models", "Left 50", "101"}}));
+        desktop.expect_message("No more user defined combinations can be added.");
+        dialog.ok();
+        EXPECT_TRUE(dialog.is_open());
+        dialog.type(definition::name, "Left 50");
+        desktop.expect_message("Overwrite definition?", platform::Answer::yes);
+        dialog.ok();
+    });
+    define_combination(run.tables, profile, ModelKind::static_weights);
+    EXPECT_EQ(profile.value("Left 50", "Weights"), "1,1");
+    EXPECT_EQ(profile.keys("models").size(), 50U);
+
+    desktop.expect_message("No more user defined combinations can be added.");
+    define_combination(run.tables, profile, ModelKind::evaluation_based);
+}
+
 TEST_F(ModelDialogs, OptionsAreAskedForAndChecked) {
     namespace weighting = resources::weighting;
     namespace treatment = resources::treatment;

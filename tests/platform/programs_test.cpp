@@ -35,15 +35,15 @@ struct Programs : testing::Test {
     harness::ScratchDirectory scratch;
 };
 
-TEST_F(Programs, ANameIsNeverReadByAShell) {
-    ASSERT_FALSE(platform::start_program(recorder("my tool; echo $HOME")));
-    EXPECT_EQ(call(), "my tool; echo $HOME|");
+TEST_F(Programs, NoWordIsEverReadByAShell) {
+    ASSERT_FALSE(platform::start_program({recorder("my tool; echo $HOME"), "$HOME", "a  b", ""}));
+    EXPECT_EQ(call(), "my tool; echo $HOME|$HOME|a  b||");
 }
 
 TEST_F(Programs, ConsoleProgramsAndEditorsGetATerminal) {
     const std::string qolmar = recorder("QOLMAR");
-    ASSERT_FALSE(platform::start_program(qolmar));
-    EXPECT_EQ(call(), "terminal|-e|" + qolmar + "|");
+    ASSERT_FALSE(platform::start_program({qolmar, "my data.dat"}));
+    EXPECT_EQ(call(), "terminal|-e|" + qolmar + "|my data.dat|");
 
     const std::string editor = recorder("write");
     setenv("EDITOR", (editor + " -n").c_str(), 1);
@@ -59,13 +59,14 @@ TEST_F(Programs, ConsoleProgramsAndEditorsGetATerminal) {
 }
 
 TEST_F(Programs, OneThatCannotStartIsReported) {
-    EXPECT_EQ(platform::start_program(scratch.path / "QOLMAR"),
+    EXPECT_EQ(platform::start_program({scratch.path / "QOLMAR"}),
               std::errc::no_such_file_or_directory);
-    EXPECT_EQ(platform::start_program(scratch.write("notes", "")), std::errc::permission_denied);
+    EXPECT_EQ(platform::start_program({}), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(platform::start_program({scratch.write("notes", "")}), std::errc::permission_denied);
 
     const fs::path broken = recorder("broken");
     scratch.write("broken", "#!/no/such/interpreter\n");
-    EXPECT_TRUE(platform::start_program(broken));
+    EXPECT_TRUE(platform::start_program({broken}));
 }
 
 } // namespace

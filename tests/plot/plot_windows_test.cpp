@@ -6,6 +6,7 @@
 #include "execution/model_runs.h"
 #include "harness/data_sets.h"
 #include "harness/full_disk.h"
+#include "harness/named_pipe.h"
 #include "harness/programs.h"
 #include "harness/scratch_directory.h"
 #include "resources/file_dialogs.h"
@@ -250,13 +251,17 @@ TEST_F(PlotWindow, ASavedPlotIsDrawnAsItWasAndOpensElsewhere) {
 TEST_F(PlotWindow, FileTroubleIsReportedOnceAndLosesNothing) {
     open_times();
     scratch.write("old.wmf", "old");
+    const harness::NamedPipe pipe(scratch.path / "pipe.wmf");
     for (const auto& [name, message] :
-         {std::pair{"none.wmf", "file does not exist"}, {"old.wmf", "not a metafile"}}) {
+         {std::pair{"none.wmf", "file does not exist"},
+          {"old.wmf", "not a metafile"},
+          {"pipe.wmf", "Draw From File:  cannot open file \"pipe.wmf\"; Not a regular file."}}) {
         expect_file("Draw plot from file", name);
         desktop.expect_message(message);
         window().choose(command::draw_from_file);
         EXPECT_TRUE(window().shows("Raw Data"));
     }
+    EXPECT_FALSE(pipe.was_opened());
 
     expect_file("Save As", "old.wmf");
     desktop.expect_message("overwrite", platform::Answer::no);

@@ -1,3 +1,4 @@
+#include "harness/named_pipe.h"
 #include "harness/programs.h"
 #include "resources/applications.h"
 #include "shell/trelk_fixture.h"
@@ -110,6 +111,43 @@ TEST_F(ExternalApplications, AFileThatWasSpoiledIsRefusedAndTheDataStay) {
     EXPECT_EQ(scene(), before);
 }
 
+TEST_F(ExternalApplications, AFileThatBecameAPipeIsRefusedAndTheDataStay) {
+    add("Pipe", write_program("pipe.sh", "rm data.dat && mkfifo data.dat"));
+    open_text(times);
+    choose(command::hann);
+    const Scene before = scene();
+    const harness::NamedPipe pipe(directory.path / "data.dat");
+    desktop.expect_message("File:Open:  cannot open file \"" + pipe.path().string() +
+                           "\"; Not a regular file.");
+    start_and_wait(command::first_application, "pipe.sh");
+    EXPECT_EQ(scene(), before);
+    EXPECT_FALSE(pipe.was_opened());
+}
+
+// TRELK starts on the delivered definitions, and refuses to write where the pipe is.
+TEST_F(ExternalApplications, AnInitialisationFileThatIsAPipeIsNeitherWaitedForNorReplaced) {
+    const std::filesystem::path ini = configuration.path / "TRELK.INI";
+    std::filesystem::remove(ini);
+    const harness::NamedPipe pipe(ini);
+    start();
+    EXPECT_EQ(app->models.definitions.size(), 12U);
+
+    const std::string program = write_program("tool.sh", "true");
+    desktop.expect_dialog("Application Setup", [&](driver::Dialog& dialog) {
+        dialog.type(setup::menu_name, "Tool");
+        dialog.type(setup::file_name, program);
+        dialog.type(setup::directory, directory.path.string() + "/");
+        desktop.expect_message("Cannot write \"" + ini.string() +
+                               "\":  Not a regular file.  The applications are unchanged.");
+        dialog.ok();
+        dialog.cancel();
+    });
+    choose(command::add_application);
+    EXPECT_THAT(application_items(), ElementsAre());
+    EXPECT_TRUE(std::filesystem::is_fifo(ini));
+    EXPECT_FALSE(pipe.was_opened());
+}
+
 // The changes can be saved where the file was, and then another file is asked for.
 TEST_F(ExternalApplications, AVanishedDataFileOffersTheUnsavedChangesFirst) {
     add("Delete", write_program("delete.sh", "rm data.dat"));
@@ -143,6 +181,34 @@ TEST_F(ExternalApplications, AProgramThatCannotBeStartedIsReported) {
     desktop.expect_message("Permission denied");
     choose(command::first_application);
     EXPECT_EQ(values(), (std::vector<float>{10, 5, 7}));
+
+    const std::string missing = (directory.path / "no such.sh").string();
+    ASSERT_FALSE(app->profile.write({{"applications", "Gone", "\"" + missing + "\" -v data.dat"}}));
+    desktop.expect_message("Cannot start \"" + missing + "\":  No such file or directory.");
+    choose(command::first_application);
+}
+
+// Blanks separate the program and its arguments; double quotes hold blanks within one of them.
+TEST_F(ExternalApplications, TheValueIsACommandLine) {
+    const std::string echo = write_program("echo.sh", "printf '%s|' $# \"$@\" > arguments");
+    ASSERT_FALSE(
+        app->profile.write({{"applications", "Echo",
+                             (directory.path / echo).string() + "  data.dat \"two  words\" -n"}}));
+    open_text(times);
+    start_and_wait(command::first_application, echo);
+    EXPECT_EQ(directory.read("arguments"), "3|data.dat|two  words|-n|");
+
+    // Setup quotes a path with blanks, so that it stays one program.
+    const auto folder = directory.path / "my tools";
+    std::filesystem::create_directory(folder);
+    std::filesystem::rename(directory.path / echo, folder / echo);
+    expect_form("Application Setup", {{setup::menu_name, "Spaced"},
+                                      {setup::file_name, echo},
+                                      {setup::directory, folder.string() + "/"}});
+    choose(command::add_application);
+    EXPECT_EQ(app->profile.value("applications", "Spaced"), "\"" + (folder / echo).string() + "\"");
+    start_and_wait(command::first_application + 1, echo);
+    EXPECT_EQ(directory.read("arguments"), "0|");
 }
 
 TEST_F(ExternalApplications, NotepadAndTheTerminalWaitOnlyWhenThereIsADataFile) {

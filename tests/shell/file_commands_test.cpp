@@ -1,4 +1,5 @@
 #include "harness/full_disk.h"
+#include "harness/named_pipe.h"
 #include "resources/data_conversion.h"
 #include "resources/plot_window.h"
 #include "shell/trelk_fixture.h"
@@ -196,6 +197,15 @@ TEST_F(FileCommands, ARefusedFileChangesNothingAndSaysWhereItIsWrong) {
                            (directory.path / "gone.dat").string() + "\"; file does not exist.");
     choose(command::open);
     EXPECT_EQ(scene(), before);
+
+    // Nothing is waited for, though no program writes into the pipe.
+    const harness::NamedPipe pipe(directory.path / "pipe.dat");
+    expect_file_dialog("Open", pipe.path());
+    desktop.expect_message("File:Open:  cannot open file \"" + pipe.path().string() +
+                           "\"; Not a regular file.");
+    choose(command::open);
+    EXPECT_EQ(scene(), before);
+    EXPECT_FALSE(pipe.was_opened());
 }
 
 TEST_F(FileCommands, BlankLinesAreSkipped) {
@@ -244,6 +254,15 @@ TEST_F(FileCommands, ASaveThatFailsSaysSoAndLeavesFileAndDataAsTheyWere) {
     }
     EXPECT_EQ(scene(), before);
     EXPECT_EQ(directory.read("data.dat"), times);
+
+    // A pipe that nothing reads is not waited on.
+    const harness::NamedPipe pipe(directory.path / "pipe.dat");
+    expect_file_dialog("Save As", pipe.path());
+    desktop.expect_message("Replace anyway?", Answer::yes);
+    desktop.expect_message("Cannot save file \"" + pipe.path().string() +
+                           "\":  No such device or address.  Nothing has been changed.");
+    choose(command::save_as);
+    EXPECT_EQ(scene(), before);
 
     choose(command::save);
     EXPECT_FALSE(enabled(command::save));

@@ -188,6 +188,27 @@ TEST_F(MainMenu, APlotWindowCanBeOpenedAgainOnceAllAreClosed) {
     EXPECT_FALSE(enabled(command::create_plot_window));
 }
 
+// What is counted are the keys of [models], and definitions left out at start-up keep theirs.
+TEST_F(MainMenu, TheCombinationCommandsCountTheKeysOfTheDefinitionFile) {
+    std::vector<platform::ProfileChange> left_out;
+    for (int number = 13; number <= 50; ++number) {
+        left_out.push_back({"models", "Left " + std::to_string(number), "101"});
+    }
+    ASSERT_FALSE(app->profile.write(left_out));
+    desktop.expect_message("have been left out");
+    start();
+    EXPECT_EQ(app->models.definitions.size(), 12U);
+    for (const int number :
+         {command::define_static, command::define_result_based, command::define_evaluation_based}) {
+        desktop.expect_message("No more user defined combinations can be added.  An existing "
+                               "combination must be deleted before adding another.");
+        choose(number);
+    }
+    ASSERT_FALSE(app->profile.write({{"models", "Left 50"}}));
+    expect_cancelled("Statically Weighted Linear Model Combination");
+    choose(command::define_static);
+}
+
 // Closing the window during a run stops the models, and then asks as File > Exit does.
 TEST_F(MainMenu, ClosingDuringARunStopsTheModelsFirst) {
     const auto file = directory.path / "simulated-times.dat";

@@ -1,8 +1,14 @@
 #include "harness/full_disk.h"
+#include "harness/named_pipe.h"
 #include "harness/scratch_directory.h"
 #include "support/files.h"
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -51,6 +57,22 @@ TEST(ReplaceFile, OldContentSurvivesAKillWhileWriting) {
     EXPECT_EQ(directory.read("data"), "old");
 }
 
+// Nothing waits for a reader that is not there.
+TEST(ReplaceFile, WritesIntoAPipeOnlyWhileSomethingReadsIt) {
+    const harness::ScratchDirectory directory;
+    const fs::path pipe = directory.path / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(replace_file(pipe, "lost"), std::errc::no_such_device_or_address);
+
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(replace_file(pipe, "content"));
+    std::string received(16, '\0');
+    received.resize(std::max<ssize_t>(read(reader, received.data(), received.size()), 0));
+    close(reader);
+    EXPECT_EQ(received, "content");
+}
+
 TEST(Files, FailuresReachTheCaller) {
     const harness::ScratchDirectory directory;
     const fs::path missing = directory.path / "missing/data";
@@ -63,6 +85,31 @@ TEST(Files, FailuresReachTheCaller) {
     EXPECT_EQ(read_file(missing).error, std::errc::no_such_file_or_directory);
     EXPECT_EQ(read_file(directory.path).error, std::errc::is_a_directory);
     EXPECT_EQ(read_file("/dev/zero").error, std::errc::file_too_large);
+}
+
+TEST(Files, OnlyARegularFileIsReadWithoutWaitingForAWriter) {
+    const harness::ScratchDirectory directory;
+    const harness::NamedPipe pipe(directory.path / "pipe");
+    fs::create_symlink("data", directory.path / "link");
+    directory.write("data", "text");
+
+    EXPECT_EQ(read_regular_file(directory.path / "link").text, "text");
+    EXPECT_EQ(read_regular_file(pipe.path()).error, not_a_regular_file());
+    EXPECT_EQ(read_regular_file("/dev/zero").error, not_a_regular_file());
+    EXPECT_EQ(read_regular_file(directory.path).error, std::errc::is_a_directory);
+    EXPECT_EQ(read_regular_file(directory.path / "missing").error,
+              std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(pipe.was_opened());
+}
+
+// As the console programs do, when another program writes their input.
+TEST(Files, APipeIsReadToTheEndOfWhatItsWriterWrote) {
+    const harness::ScratchDirectory directory;
+    const fs::path pipe = directory.path / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(pipe) << "Hours\n1 2 1\n"; });
+    EXPECT_EQ(read_file(pipe).text, "Hours\n1 2 1\n");
+    writer.join();
 }
 
 } // namespace

@@ -58,8 +58,6 @@ const platform::Message& message_for(DefinitionProblem problem) {
         return resources::name_among_components;
     case mixed_data_types:
         return resources::mixed_data_types;
-    case too_many_definitions:
-        return resources::too_many_definitions;
     default:
         return resources::malformed_definition;
     }
@@ -293,9 +291,13 @@ bool check_and_save(ModelTables& tables, platform::Profile& profile,
         platform::show_message(message_for(problem));
         return false;
     }
-    // A definition that was left out at start-up is the user's work too.
-    if ((find_definition(tables.definitions, combination.name) ||
-         is_in_definition_file(profile, combination.name)) &&
+    // A definition that was left out at start-up is the user's work too, and has its key.
+    const bool has_key = is_in_definition_file(profile, combination.name);
+    if (!has_key && is_definition_file_full(profile)) {
+        platform::show_message(resources::too_many_definitions);
+        return false;
+    }
+    if ((has_key || find_definition(tables.definitions, combination.name)) &&
         platform::ask(resources::overwrite_definition, platform::Choices::yes_no, Answer::no) !=
             Answer::yes) {
         return false;
@@ -309,7 +311,7 @@ bool check_and_save(ModelTables& tables, platform::Profile& profile,
 }
 
 void define_combination(ModelTables& tables, platform::Profile& profile, ModelKind kind) {
-    if (tables.definitions.size() >= most_definitions) {
+    if (is_definition_file_full(profile)) {
         return platform::show_message(resources::too_many_definitions);
     }
     run_editor({tables,

@@ -86,8 +86,12 @@ std::error_code start_as_it_needs(const Command& command) {
 
 } // namespace
 
-std::error_code start_program(const std::filesystem::path& program) {
-    return start_as_it_needs({qt::to_qt(program.string())});
+std::error_code start_program(const std::vector<std::string>& command) {
+    Command words;
+    for (const std::string& word : command) {
+        words.push_back(qt::to_qt(word));
+    }
+    return start_as_it_needs(words);
 }
 
 std::error_code start_text_editor() {

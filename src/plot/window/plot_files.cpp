@@ -14,7 +14,7 @@ namespace {
 // Says why, when there is none.
 std::optional<platform::Drawing> read_plot_file(const std::filesystem::path& file) {
     const std::string name = file.filename();
-    const support::FileContent content = support::read_file(file);
+    const support::FileContent content = support::read_regular_file(file);
     if (content.error) {
         platform::show_message(content.error == std::errc::no_such_file_or_directory
                                    ? ui::filled(resources::plot_file_missing, name.c_str())

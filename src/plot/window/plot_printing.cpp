@@ -42,7 +42,7 @@ std::optional<platform::Drawing> through_print_file(const std::string& metafile)
         return std::nullopt;
     }
     const std::error_code error = support::replace_file(*file, metafile);
-    const support::FileContent content = support::read_file(*file);
+    const support::FileContent content = support::read_regular_file(*file);
     std::filesystem::remove(*file, ignored);
     return error ? std::nullopt : platform::decode_metafile(content.text);
 }
