@@ -168,6 +168,24 @@ TEST_F(PlotWindow, CopiesAreLimitedAndNewDataLeaveOneWindow) {
     EXPECT_FALSE(any_plot_window(plots));
 }
 
+// On the test's screen of 1280 x 1024 pixels the first window lies at x = 1280 / 3 + 5, y = 5, and
+// is 2 x 1280 / 3 - 5 wide and 1024 - 10 high. Each copy starts 10 pixels further right and down,
+// and ends at the edges of the screen.
+TEST_F(PlotWindow, CopiesStepDownTheScreenAndStayOnIt) {
+    open_times();
+    for (int copies = 0; copies < 3; ++copies) {
+        window().choose(command::copy);
+    }
+    std::vector<platform::Rect> frames;
+    for (const driver::Window& each : desktop.windows("PLOT")) {
+        frames.push_back(each.frame());
+    }
+    EXPECT_THAT(frames,
+                ElementsAre(platform::Rect{431, 5, 1279, 1019}, platform::Rect{441, 15, 1280, 1024},
+                            platform::Rect{451, 25, 1280, 1024},
+                            platform::Rect{461, 35, 1280, 1024}));
+}
+
 TEST_F(PlotWindow, AColourChosenBeforeCancelShowsAtTheNextDrawInColour) {
     open_times();
     desktop.expect_dialog("Set Up Colors", [](driver::Dialog& dialog) {
