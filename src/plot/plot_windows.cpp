@@ -81,6 +81,13 @@ void create_plot_window(PlotWindows& plots, const PlotSlot* copied) {
 }
 
 void reset_plot_windows(PlotWindows& plots) {
+    for (PlotSlot& slot : plots.slots) {
+        slot.window.reset();
+    }
+    create_plot_window(plots);
+}
+
+void keep_first_plot_window(PlotWindows& plots) {
     PlotSlot* kept = nullptr;
     for (PlotSlot& slot : plots.slots) {
         if (kept == nullptr && is_open(slot)) {

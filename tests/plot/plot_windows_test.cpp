@@ -186,6 +186,27 @@ TEST_F(PlotWindow, CopiesStepDownTheScreenAndStayOnIt) {
                             platform::Rect{461, 35, 1280, 1024}));
 }
 
+// A conversion leaves the first open window as the user left it; a new file closes every window
+// and opens the first slot at the first window's place.
+TEST_F(PlotWindow, NewDataTakeTheFirstWindowOrStartAfresh) {
+    open_times();
+    window().choose(command::copy);
+    window().choose(command::copy);
+    window().close();
+    window().resize({300, 200}); // that of slot 1, now the first
+    const platform::Rect left_by_user = window().frame();
+
+    keep_first_plot_window(plots);
+    ASSERT_EQ(desktop.windows("PLOT").size(), 1U);
+    EXPECT_TRUE(plots.slots[1].window);
+    EXPECT_EQ(window().frame(), left_by_user);
+
+    open_counts();
+    ASSERT_EQ(desktop.windows("PLOT").size(), 1U);
+    EXPECT_TRUE(plots.slots[0].window);
+    EXPECT_EQ(window().frame(), (platform::Rect{431, 5, 1279, 1019}));
+}
+
 TEST_F(PlotWindow, AColourChosenBeforeCancelShowsAtTheNextDrawInColour) {
     open_times();
     desktop.expect_dialog("Set Up Colors", [](driver::Dialog& dialog) {
