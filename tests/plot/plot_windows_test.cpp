@@ -207,6 +207,33 @@ TEST_F(PlotWindow, NewDataTakeTheFirstWindowOrStartAfresh) {
     EXPECT_EQ(window().frame(), (platform::Rect{431, 5, 1279, 1019}));
 }
 
+// Colour or black and white stays with the slot; the colours chosen come with the copy.
+TEST_F(PlotWindow, ACopyTakesTheColoursButNotTheColourModeOfItsSource) {
+    open_times();
+    desktop.expect_dialog("Set Up Colors", [](driver::Dialog& dialog) {
+        dialog.click(resources::colours_dialog::first_series + 2);
+        dialog.click(resources::colours_dialog::first_colour + 13);
+        dialog.ok();
+    });
+    window().choose(command::choose_colours);
+    SeriesColours chosen = default_colours;
+    chosen[2] = {255, 128, 0};
+
+    window().choose(command::draw_in_black);
+    window().choose(command::copy); // to slot 1, in colour since the start
+    EXPECT_TRUE(window(1).checked(command::draw_in_colour));
+    EXPECT_EQ(view(1).current_colours, chosen);
+
+    window(1).choose(command::draw_in_black);
+    window(1).close();
+    window().choose(command::draw_in_colour);
+    window().choose(command::copy); // to slot 1 again
+    EXPECT_TRUE(window(1).checked(command::draw_in_black));
+    EXPECT_EQ(view(1).current_colours, all_black);
+    window(1).choose(command::draw_in_colour);
+    EXPECT_EQ(view(1).current_colours, chosen);
+}
+
 TEST_F(PlotWindow, AColourChosenBeforeCancelShowsAtTheNextDrawInColour) {
     open_times();
     desktop.expect_dialog("Set Up Colors", [](driver::Dialog& dialog) {
