@@ -29,7 +29,7 @@ qt::MessageBox::MessageBox(const Message& shown, const std::vector<Answer>& offe
             setDefaultButton(added);
         }
     }
-    // The box is sized to its text alone, which can leave too little of the caption to read.
+    // Qt sizes the box by its text, which can leave too little room for a short text's caption.
     auto& grid = static_cast<QGridLayout&>(*layout());
     grid.addItem(new QSpacerItem(width_for_caption(*this), 0), grid.rowCount(), 0, 1,
                  grid.columnCount());
