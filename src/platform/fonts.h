@@ -23,4 +23,8 @@ double text_advance(const Font& font, std::string_view text);
 // The fixed-pitch font for listings in a window, at the size of the user's desktop font.
 Font listing_font();
 
+// The average character width and the line height of the desktop font, in which dialogs are
+// measured: the units of window geometry given in terms of dialogs.
+Size dialog_base_units();
+
 } // namespace platform

@@ -50,7 +50,8 @@ enum class Axis { horizontal, vertical };
 // event arrives before the constructor has returned.
 class Window {
 public:
-    // `frame` is its place on the screen, title bar and borders included.
+    // `frame` is its place on the screen, title bar and borders included; what of it lies beyond
+    // the desktop's edges is cut off.
     Window(const WindowResource& resource, const Rect& frame, WindowProcedure procedure,
            MenuStateFunction menu_state);
     ~Window();

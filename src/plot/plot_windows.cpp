@@ -65,12 +65,9 @@ void create_plot_window(PlotWindows& plots, const PlotSlot* copied) {
         return;
     }
     PlotSlot& slot = *std::find_if_not(plots.slots.begin(), plots.slots.end(), is_open);
-    if (copied != nullptr) {
-        slot.state = copied->state;
-        slot.state.record.reset();
-    } else {
-        take_state(slot, new_window_state(plots.environment.data.working.type));
-    }
+    take_state(slot, copied != nullptr ? copied->state
+                                       : new_window_state(plots.environment.data.working.type));
+    slot.state.record.reset(); // a copy of a plot drawn from file shows the current data
     slot.window = ui::open_window(
         resources::plot_window(), window_frame(open),
         [&plots, &slot](platform::Window&, const platform::WindowEvent& event) {
@@ -81,6 +78,13 @@ void create_plot_window(PlotWindows& plots, const PlotSlot* copied) {
 }
 
 void reset_plot_windows(PlotWindows& plots) {
+    for (PlotSlot& slot : plots.slots) {
+        slot.window.reset();
+    }
+    create_plot_window(plots);
+}
+
+void keep_first_plot_window(PlotWindows& plots) {
     PlotSlot* kept = nullptr;
     for (PlotSlot& slot : plots.slots) {
         if (kept == nullptr && is_open(slot)) {

@@ -43,8 +43,12 @@ bool any_plot_window(const PlotWindows& plots);
 // Opens a window on the raw data, or a copy of another, unless there are too many already.
 void create_plot_window(PlotWindows& plots, const PlotSlot* copied = nullptr);
 
-// After a file was opened or the data were converted: one window remains, on the raw data.
+// After a file was opened: every window closes, and the first slot opens on the raw data, at the
+// place of a first window.
 void reset_plot_windows(PlotWindows& plots);
+
+// After the data were converted: the first open window remains, where it is, on the raw data.
+void keep_first_plot_window(PlotWindows& plots);
 
 // After any change of the data, their path or the settings: retitles and repaints every window.
 void refresh_plot_windows(PlotWindows& plots);

@@ -27,6 +27,14 @@ void drop_results(Application& app) {
     execution::invalidate_model_runs(app.models);
 }
 
+void take_data(Application& app, workspace::FailureDataWorkspace data) {
+    drop_results(app);
+    app.data = std::move(data);
+    workspace::set_default_model_range(app.state, app.data.working);
+    app.window->scroll_to_start();
+    app.window->repaint();
+}
+
 } // namespace
 
 Application::Application(const std::filesystem::path& configuration_directory)
@@ -37,12 +45,13 @@ Application::Application(const std::filesystem::path& configuration_directory)
 }
 
 void replace_data(Application& app, workspace::FailureDataWorkspace data) {
-    drop_results(app);
-    app.data = std::move(data);
-    workspace::set_default_model_range(app.state, app.data.working);
-    app.window->scroll_to_start();
-    app.window->repaint();
+    take_data(app, std::move(data));
     plot::reset_plot_windows(app.plots);
+}
+
+void replace_by_converted_data(Application& app, workspace::FailureDataWorkspace data) {
+    take_data(app, std::move(data));
+    plot::keep_first_plot_window(app.plots);
 }
 
 void close_data_file(Application& app) {

@@ -42,8 +42,13 @@ struct Application {
     plot::PlotWindows plots;
 };
 
-// Other data take the place of the workspace: results go, and one plot window remains.
+// A file's data take the place of the workspace: results go, and a new plot window on the data
+// takes the place of every other.
 void replace_data(Application& app, workspace::FailureDataWorkspace data);
+
+// Converted data take the place of the workspace: results go, and the first plot window remains,
+// on the new data.
+void replace_by_converted_data(Application& app, workspace::FailureDataWorkspace data);
 
 // No data, no results and no windows on them, as at the start.
 void close_data_file(Application& app);

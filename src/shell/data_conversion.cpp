@@ -98,7 +98,7 @@ void change_data_type(Application& app) {
         return;
     }
     if (may_discard_data(app, resources::save_before_conversion)) {
-        replace_data(app, std::move(*converted));
+        replace_by_converted_data(app, std::move(*converted));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "printing/printer_dialog.h"
 #include "resources/file_dialogs.h"
 #include "resources/results_table.h"
@@ -24,7 +25,6 @@ using ui::Event;
 
 constexpr platform::Font table_font{.height = 12, .bold = true};
 constexpr int heading_rows = 4;
-constexpr platform::Rect first_frame{64, 46, 64 + 900, 46 + 480};
 
 // The result sets in alphabetical order, and which of them the window shows.
 struct Sets {
@@ -202,13 +202,23 @@ void RSLTTABLWNDPROC(const WindowEvent& event, ResultsTable& table, const TableS
     }
 }
 
+// Where the window first opens, measured as dialogs are: in the desktop font's average character
+// width and line height.
+platform::Rect first_frame() {
+    const platform::Rect desktop = platform::desktop_area();
+    const platform::Size unit = platform::dialog_base_units();
+    const int left = desktop.left + 254 * unit.width / 32;
+    const int top = desktop.top + 91 * unit.height / 32;
+    return {left, top, left + 66 * unit.width, top + 204 * unit.height / 8};
+}
+
 } // namespace
 
 void open_results_table(ResultsTable& table, const TableSources& sources) {
     if (!table.window) {
         table.chosen_name.clear();
         table.window = ui::open_window(
-            resources::RSLTTABL, first_frame,
+            resources::RSLTTABL, first_frame(),
             [&table, sources](platform::Window&, const WindowEvent& event) {
                 RSLTTABLWNDPROC(event, table, sources);
             },

@@ -9,6 +9,7 @@
 #include "driver/handle.h"
 #include "platform/application.h"
 #include "platform/help.h"
+#include "platform/qt/conversions.h"
 #include "platform/qt/dialog_box.h"
 #include "platform/qt/frame.h"
 #include "platform/qt/help_viewer.h"
@@ -100,6 +101,7 @@ public:
     DialogStep other_dialogs;
     MessageStep other_messages;
     std::vector<platform::Message> messages;
+    std::vector<platform::Rect> message_frames;
 
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -139,6 +141,7 @@ private:
 
     void answer(MessageBox& box) {
         messages.push_back(box.message);
+        message_frames.push_back(platform::qt::from_qt(box.frameGeometry()));
         std::vector<Answer> offered;
         for (const auto& [choice, button] : box.answers) {
             offered.push_back(choice);
@@ -262,6 +265,10 @@ std::optional<Dialog> Desktop::dialog(const std::string& caption) const {
 
 const std::vector<platform::Message>& Desktop::messages() const {
     return script_->messages;
+}
+
+const std::vector<platform::Rect>& Desktop::message_frames() const {
+    return script_->message_frames;
 }
 
 int Desktop::beeps() const {

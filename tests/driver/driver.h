@@ -137,8 +137,9 @@ public:
     // A dialog that is showing now, such as a progress dialog.
     std::optional<Dialog> dialog(const std::string& caption) const;
 
-    // Every message box so far.
+    // Every message box so far, and where each was on the screen.
     const std::vector<platform::Message>& messages() const;
+    const std::vector<platform::Rect>& message_frames() const;
     int beeps() const;
 
     // What the help viewer was last asked for, as "TRELK/1100", "PLOT/keys" or "WINHELP/index",

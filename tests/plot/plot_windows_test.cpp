@@ -169,6 +169,72 @@ TEST_F(PlotWindow, CopiesAreLimitedAndNewDataLeaveOneWindow) {
     EXPECT_FALSE(any_plot_window(plots));
 }
 
+// On the test's screen of 1280 x 1024 pixels the first window lies at x = 1280 / 3 + 5, y = 5, and
+// is 2 x 1280 / 3 - 5 wide and 1024 - 10 high. Each copy starts 10 pixels further right and down,
+// and ends at the edges of the screen.
+TEST_F(PlotWindow, CopiesStepDownTheScreenAndStayOnIt) {
+    open_times();
+    for (int copies = 0; copies < 3; ++copies) {
+        window().choose(command::copy);
+    }
+    std::vector<platform::Rect> frames;
+    for (const driver::Window& each : desktop.windows("PLOT")) {
+        frames.push_back(each.frame());
+    }
+    EXPECT_THAT(frames,
+                ElementsAre(platform::Rect{431, 5, 1279, 1019}, platform::Rect{441, 15, 1280, 1024},
+                            platform::Rect{451, 25, 1280, 1024},
+                            platform::Rect{461, 35, 1280, 1024}));
+}
+
+// A conversion leaves the first open window as the user left it; a new file closes every window
+// and opens the first slot at the first window's place.
+TEST_F(PlotWindow, NewDataTakeTheFirstWindowOrStartAfresh) {
+    open_times();
+    window().choose(command::copy);
+    window().choose(command::copy);
+    window().close();
+    window().resize({300, 200}); // that of slot 1, now the first
+    const platform::Rect left_by_user = window().frame();
+
+    keep_first_plot_window(plots);
+    ASSERT_EQ(desktop.windows("PLOT").size(), 1U);
+    EXPECT_TRUE(plots.slots[1].window);
+    EXPECT_EQ(window().frame(), left_by_user);
+
+    open_counts();
+    ASSERT_EQ(desktop.windows("PLOT").size(), 1U);
+    EXPECT_TRUE(plots.slots[0].window);
+    EXPECT_EQ(window().frame(), (platform::Rect{431, 5, 1279, 1019}));
+}
+
+// Colour or black and white stays with the slot; the colours chosen come with the copy.
+TEST_F(PlotWindow, ACopyTakesTheColoursButNotTheColourModeOfItsSource) {
+    open_times();
+    desktop.expect_dialog("Set Up Colors", [](driver::Dialog& dialog) {
+        dialog.click(resources::colours_dialog::first_series + 2);
+        dialog.click(resources::colours_dialog::first_colour + 13);
+        dialog.ok();
+    });
+    window().choose(command::choose_colours);
+    SeriesColours chosen = default_colours;
+    chosen[2] = {255, 128, 0};
+
+    window().choose(command::draw_in_black);
+    window().choose(command::copy); // to slot 1, in colour since the start
+    EXPECT_TRUE(window(1).checked(command::draw_in_colour));
+    EXPECT_EQ(view(1).current_colours, chosen);
+
+    window(1).choose(command::draw_in_black);
+    window(1).close();
+    window().choose(command::draw_in_colour);
+    window().choose(command::copy); // to slot 1 again
+    EXPECT_TRUE(window(1).checked(command::draw_in_black));
+    EXPECT_EQ(view(1).current_colours, all_black);
+    window(1).choose(command::draw_in_colour);
+    EXPECT_EQ(view(1).current_colours, chosen);
+}
+
 TEST_F(PlotWindow, AColourChosenBeforeCancelShowsAtTheNextDrawInColour) {
     open_times();
     desktop.expect_dialog("Set Up Colors", [](driver::Dialog& dialog) {

@@ -7,6 +7,7 @@
 #include "harness/data_sets.h"
 #include "harness/full_disk.h"
 #include "harness/scratch_directory.h"
+#include "platform/fonts.h"
 #include "platform/help.h"
 #include "printing/pdf_files.h"
 #include "resources/printing.h"
@@ -64,6 +65,7 @@ TEST_F(TableWindow, StepsThroughTheSetsAndKeepsItsSetAcrossRuns) {
     EXPECT_EQ(window.title(), "Geometric Model Results");
     EXPECT_FALSE(window.enabled(command::previous_model));
     EXPECT_FALSE(window.enabled(command::print));
+    window.resize({900, 400}); // wide enough for the column of reliability
     window.press("F10");
     EXPECT_TRUE(window.shows("Est. reliability"));
     EXPECT_EQ(window.title(), "Mix Model Results");
@@ -83,6 +85,14 @@ TEST_F(TableWindow, StepsThroughTheSetsAndKeepsItsSetAcrossRuns) {
     EXPECT_FALSE(window.enabled(command::save_as));
     window.close();
     EXPECT_FALSE(table.window);
+}
+
+// The test screen's desktop font, DejaVu Sans of 12 pixels, has digits 1303 / 2048 of that wide,
+// which rounds to 8, and lines (1901 + 483) / 2048 of it high, 14. The window lies at
+// x = 254 x 8 / 32, y = 91 x 14 / 32, and is 66 x 8 wide and 204 x 14 / 8 high.
+TEST_F(TableWindow, OpensAtAPlaceAndSizeMeasuredInTheDesktopFont) {
+    ASSERT_EQ(platform::dialog_base_units(), (platform::Size{8, 14}));
+    EXPECT_EQ(open().frame(), (platform::Rect{63, 39, 63 + 528, 39 + 357}));
 }
 
 TEST_F(TableWindow, TakesASelectionOnlyOnOk) {

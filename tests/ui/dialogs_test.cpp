@@ -180,6 +180,24 @@ TEST_F(Dialogs, CentreOverTheMainWindowButStayOnTheScreen) {
     EXPECT_EQ(cornered.top, 0);
 }
 
+// However short its text, a message box leaves its caption as much room as a dialog does, but for
+// the pixel or two by which their margins differ.
+TEST_F(Dialogs, AMessageBoxIsAsWideAsItsCaptionNeeds) {
+    constexpr int margins_differ_by = 4;
+    for (const char* caption : {"Print plot error", "Printer configuration error"}) {
+        int dialog_width = 0;
+        desktop.expect_dialog(caption, [&](driver::Dialog& dialog) {
+            dialog_width = dialog.frame().width();
+            dialog.close();
+        });
+        ui::run_dialog({.caption = caption}, [](auto&, auto&) {});
+        desktop.expect_message("General Error.");
+        show_message({.text = "General Error.", .caption = caption});
+        EXPECT_NEAR(desktop.message_frames().back().width(), dialog_width, margins_differ_by)
+            << caption;
+    }
+}
+
 TEST_F(Dialogs, AModelessOneIsStoppedFromThePump) {
     const auto progress = ui::open_dialog(sample, Modality::modeless);
     pump_messages();

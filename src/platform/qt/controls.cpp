@@ -15,6 +15,13 @@ int characters(const QWidget& widget, int count) {
     return widget.fontMetrics().horizontalAdvance(QString(count, '0'));
 }
 
+// Title bars often have a bolder font than the window, and beside the caption they hold the
+// window's icon and three buttons, with space around each.
+int width_for_caption(const QWidget& window) {
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) * 9 / 8 +
+           characters(window, 14);
+}
+
 Field::Field(const EditOptions& options) : width_(options.width) {
     constexpr int wide = 24; // from this many characters on, a field takes spare room
     if (options.width < wide) {

@@ -13,6 +13,9 @@ namespace platform::qt {
 // The width of so many average characters in the widget's font.
 int characters(const QWidget& widget, int count);
 
+// How wide a window must be for its title bar to show the whole caption between its buttons.
+int width_for_caption(const QWidget& window);
+
 class Field : public QLineEdit {
 public:
     explicit Field(const EditOptions& options);

@@ -27,9 +27,7 @@ DialogBox::DialogBox(Dialog& owner, const DialogResource& dialog_resource,
     connect(&toolkit(), &QApplication::focusChanged, this,
             [this](QWidget* /*before*/, QWidget* now) { focus_moved(now); });
 
-    // Wide enough for the caption between the buttons of the title bar.
-    const int title_bar = fontMetrics().horizontalAdvance(windowTitle()) * 9 / 8;
-    static_cast<QBoxLayout*>(layout())->addStrut(title_bar + characters(*this, 10));
+    static_cast<QBoxLayout*>(layout())->addStrut(width_for_caption(*this));
     layout()->activate();
 }
 

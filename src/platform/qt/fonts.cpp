@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
@@ -49,6 +50,11 @@ Font listing_font() {
     constexpr int smallest_legible = 13;
     const int height = QFontInfo(QGuiApplication::font()).pixelSize();
     return {.height = std::max(height, smallest_legible), .fixed_pitch = true};
+}
+
+Size dialog_base_units() {
+    const QFontMetrics metrics(QGuiApplication::font());
+    return {metrics.horizontalAdvance(QChar('0')), metrics.height()};
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/application.h"
 #include "platform/qt/conversions.h"
@@ -33,6 +34,14 @@ constexpr ScrollKey scroll_keys[] = {
     {Qt::Key_Right, Axis::horizontal, QScrollBar::SliderSingleStepAdd},
 };
 
+// A window that would reach past an edge of the desktop ends at that edge, so that none of its
+// borders, bars or buttons is out of reach.
+Rect within_desktop(const Rect& place) {
+    const Rect desktop = desktop_area();
+    return {std::max(place.left, desktop.left), std::max(place.top, desktop.top),
+            std::min(place.right, desktop.right), std::min(place.bottom, desktop.bottom)};
+}
+
 void run_accelerator(int key) {
     for (Frame* frame : toolkit().frames) {
         for (const Accelerator& accelerator : frame->resource.accelerators) {
@@ -59,8 +68,9 @@ Frame::Frame(Window& window, const WindowResource& window_resource, const Rect& 
     }
     arrange();
     fill_menu_bar(*menu_bar, *this);
-    move(place.left, place.top);
-    resize(place.width(), place.height());
+    const Rect kept = within_desktop(place);
+    move(kept.left, kept.top);
+    resize(kept.width(), kept.height());
     setFocus();
     toolkit().frames.push_back(this);
 }

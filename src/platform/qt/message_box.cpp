@@ -1,8 +1,10 @@
 #include "platform/qt/message_box.h"
 
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/qt/controls.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/toolkit.h"
 
@@ -27,6 +29,10 @@ qt::MessageBox::MessageBox(const Message& shown, const std::vector<Answer>& offe
             setDefaultButton(added);
         }
     }
+    // Qt sizes the box by its text, which can leave too little room for a short text's caption.
+    auto& grid = static_cast<QGridLayout&>(*layout());
+    grid.addItem(new QSpacerItem(width_for_caption(*this), 0), grid.rowCount(), 0, 1,
+                 grid.columnCount());
 }
 
 namespace {
