@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "execution/model_runs.h"
+#include "harness/data_sets.h"
 #include "support/text.h"
 #include "table/small_run.h"
 #include "table/table_file.h"
@@ -136,6 +138,27 @@ TEST(TableFile, OfCountsHasItsOwnFieldsAndACombinationAShortHeading) {
     EXPECT_EQ(lines[13], "3, 2.00000e+001, 4.00000e+000, 3.00000e+000, 4.00000e+000, " + curve +
                              ", 0, 1.60000e+001, " + parameters + ", 9.00000e+000, -1, -1");
     EXPECT_EQ(lines[17], "7, -1, 7.00000e+000, -1, 4.00000e+000, " + curve + repeated(", -1", 14));
+}
+
+// With alpha estimated the model has no bounds; they are written as missing, not as 0.
+TEST(TableFile, HasNoBoundsOfGeneralizedPoissonWithAlphaEstimated) {
+    harness::ModelRun model_run = harness::counts_run(harness::tandem_counts, 11);
+    model_run.state.options.weighting = workspace::PoissonWeighting::alpha_estimated;
+    for (std::size_t i = 0; i < model_run.data.counts.size(); i += 2) {
+        model_run.data.counts[i].length = 2; // alpha is found only from lengths that differ
+    }
+    const FinishedResults run = model_run.finish({"Generalized Poisson"});
+    const auto lines = support::split_lines(table_file_text(run, {"Generalized Poisson"}, "a"));
+    ASSERT_EQ(lines.size(), 12U + 21U);
+    for (std::size_t line = 12 + 11; line < 12 + 20; ++line) {
+        const auto fields = support::split_words(lines[line], ",");
+        SCOPED_TRACE(lines[line]);
+        ASSERT_EQ(support::trim(fields.at(8)), "0");
+        for (const std::size_t bound : {10, 11, 12, 16, 17, 18}) {
+            EXPECT_EQ(support::trim(fields.at(bound)), "-1.00000e+000");
+        }
+        EXPECT_GT(std::stod(std::string(fields.at(15))), 0); // the estimated alpha
+    }
 }
 
 } // namespace
