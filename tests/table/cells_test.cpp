@@ -140,6 +140,27 @@ TEST(TableFile, OfCountsHasItsOwnFieldsAndACombinationAShortHeading) {
     EXPECT_EQ(lines[17], "7, -1, 7.00000e+000, -1, 4.00000e+000, " + curve + repeated(", -1", 14));
 }
 
+// Where the run has no estimate for a row, the row has no difference either: the file writes -1.
+TEST(TableFile, HasNoActualMinusEstimateWithoutAnEstimate) {
+    FinishedResults run = small_run();
+    run.sets[1].blocks.results[0].prediction = execution::missing;
+    EXPECT_EQ(row(run, 0, 1), "2 10 - ? 10 0.5 7 8 ? - - - - - - - - - - - - -");
+    const auto mix = support::split_lines(table_file_text(run, {"Mix"}, "a"));
+    EXPECT_EQ(mix[12], "2 ,1.00000e+001 ,-1, -1.00000e+000, 1.00000e+001, " + curve +
+                           ", -1, -1.00000e+000" + repeated(", -1", 12));
+    EXPECT_THAT(mix[13], testing::HasSubstr(", 0, 1.60000e+001, "));
+
+    // A model whose final fit failed has no estimate in any row.
+    execution::ResultBlocks& failed = run.sets[0].blocks;
+    store_failed_fit(failed);
+    failed.results[3].estimation_flag = static_cast<models::ResultFlag>(2);
+    const auto lines = support::split_lines(table_file_text(run, {"Geometric"}, "a"));
+    for (const std::size_t line : {12, 13, 14, 15, 16}) {
+        const auto fields = support::split_words(lines[line], ",");
+        EXPECT_EQ(support::trim(fields.at(9)), "-1.00000e+000") << lines[line];
+    }
+}
+
 // With alpha estimated the model has no bounds; they are written as missing, not as 0.
 TEST(TableFile, HasNoBoundsOfGeneralizedPoissonWithAlphaEstimated) {
     harness::ModelRun model_run = harness::counts_run(harness::tandem_counts, 11);
