@@ -72,6 +72,24 @@ TEST(Cells, FollowTheMethodAndTheModelsOptions) {
     EXPECT_THAT(row(run, 5, 0, Medium::paper), testing::StartsWith("7 - 7 - 4 0 7"));
 }
 
+// A file may number its failures from 101. A row with an observation shows its number; one past
+// the data has none, and takes that of its position, F + r, as the closing page counts them.
+TEST(Cells, NumberRowsPastTheDataByTheirPosition) {
+    FinishedResults run = small_run();
+    for (execution::ModelledDataPoint& point : run.modelled.data) {
+        point.number += point.number == 0 ? 0 : 100;
+    }
+    EXPECT_THAT(row(run, 0), testing::StartsWith("102 10 "));
+    EXPECT_THAT(row(run, 4), testing::StartsWith("106 50 "));
+    for (const Medium medium : {Medium::screen, Medium::paper}) {
+        EXPECT_THAT(row(run, 5, 0, medium), testing::StartsWith("7 - "));
+        EXPECT_THAT(row(run, 5, 1, medium), testing::StartsWith("7 - "));
+    }
+    const auto lines = support::split_lines(table_file_text(run, {"Geometric"}, "a"));
+    EXPECT_THAT(lines[12], testing::StartsWith("102 ,"));
+    EXPECT_THAT(lines[17], testing::StartsWith("7, -1, -1, "));
+}
+
 std::string repeated(const std::string& text, int count) {
     return count == 0 ? "" : text + repeated(text, count - 1);
 }
