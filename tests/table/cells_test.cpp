@@ -85,7 +85,8 @@ TEST(Cells, NumberRowsPastTheDataByTheirPosition) {
         EXPECT_THAT(row(run, 5, 0, medium), testing::StartsWith("7 - "));
         EXPECT_THAT(row(run, 5, 1, medium), testing::StartsWith("7 - "));
     }
-    const auto lines = support::split_lines(table_file_text(run, {"Geometric"}, "a"));
+    const std::string text = table_file_text(run, {"Geometric"}, "a");
+    const auto lines = support::split_lines(text);
     EXPECT_THAT(lines[12], testing::StartsWith("102 ,"));
     EXPECT_THAT(lines[17], testing::StartsWith("7, -1, -1, "));
 }
@@ -163,7 +164,8 @@ TEST(TableFile, HasNoActualMinusEstimateWithoutAnEstimate) {
     FinishedResults run = small_run();
     run.sets[1].blocks.results[0].prediction = execution::missing;
     EXPECT_EQ(row(run, 0, 1), "2 10 - ? 10 0.5 7 8 ? - - - - - - - - - - - - -");
-    const auto mix = support::split_lines(table_file_text(run, {"Mix"}, "a"));
+    const std::string mix_text = table_file_text(run, {"Mix"}, "a");
+    const auto mix = support::split_lines(mix_text);
     EXPECT_EQ(mix[12], "2 ,1.00000e+001 ,-1, -1.00000e+000, 1.00000e+001, " + curve +
                            ", -1, -1.00000e+000" + repeated(", -1", 12));
     EXPECT_THAT(mix[13], testing::HasSubstr(", 0, 1.60000e+001, "));
@@ -172,7 +174,8 @@ TEST(TableFile, HasNoActualMinusEstimateWithoutAnEstimate) {
     execution::ResultBlocks& failed = run.sets[0].blocks;
     store_failed_fit(failed);
     failed.results[3].estimation_flag = static_cast<models::ResultFlag>(2);
-    const auto lines = support::split_lines(table_file_text(run, {"Geometric"}, "a"));
+    const std::string text = table_file_text(run, {"Geometric"}, "a");
+    const auto lines = support::split_lines(text);
     for (const std::size_t line : {12, 13, 14, 15, 16}) {
         const auto fields = support::split_words(lines[line], ",");
         EXPECT_EQ(support::trim(fields.at(9)), "-1.00000e+000") << lines[line];
@@ -187,7 +190,8 @@ TEST(TableFile, HasNoBoundsOfGeneralizedPoissonWithAlphaEstimated) {
         model_run.data.counts[i].length = 2; // alpha is found only from lengths that differ
     }
     const FinishedResults run = model_run.finish({"Generalized Poisson"});
-    const auto lines = support::split_lines(table_file_text(run, {"Generalized Poisson"}, "a"));
+    const std::string text = table_file_text(run, {"Generalized Poisson"}, "a");
+    const auto lines = support::split_lines(text);
     ASSERT_EQ(lines.size(), 12U + 21U);
     for (std::size_t line = 12 + 11; line < 12 + 20; ++line) {
         const auto fields = support::split_words(lines[line], ",");
