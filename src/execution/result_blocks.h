@@ -16,7 +16,7 @@ using ModelParameterTriple = std::array<float, 3>;
 inline constexpr ModelParameterTriple no_parameters{missing, missing, missing};
 
 struct ModelResultRecord {
-    int point = 0; // the failure or interval number; it counts on beyond the data
+    int point = 0; // `ModelledData::point_number`
 
     // Steps only: what the fit up to this point expects, with its 95% bounds. For times it is the
     // time to the next failure, for counts the failures of this interval.

@@ -61,6 +61,13 @@ std::size_t RunSnapshot::ignored_intervals() const {
 }
 
 int ModelledData::point_number(std::size_t index) const {
+    if (index < snapshot.observed_points()) {
+        return data[index].number;
+    }
+    return snapshot.first_point + static_cast<int>(index);
+}
+
+int ModelledData::axis_number(std::size_t index) const {
     const std::size_t observed = std::min(index, snapshot.observed_points() - 1);
     return data[observed].number + static_cast<int>(index - observed);
 }

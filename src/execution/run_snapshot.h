@@ -62,8 +62,13 @@ struct ModelledData {
     RunSnapshot snapshot{};
     std::vector<ModelledDataPoint> data{};
 
-    // The failure or interval number of a point; it counts on beyond the data.
+    // The failure or interval number of a point. One beyond the data has none, and is numbered
+    // by its position among the records, as the range is: `first_point + index`.
     int point_number(std::size_t index) const;
+
+    // Where a point stands on an axis of the numbers that the records carry: beyond the data the
+    // numbers count on from the last observation.
+    int axis_number(std::size_t index) const;
 
     // How long each point lasts for the models. A predicted interval has the prediction length,
     // and a predicted failure comes after 5% of the range's time, even where the data go on.

@@ -37,6 +37,11 @@ bool applies(Content content, const execution::RunSnapshot& run, std::size_t row
     }
 }
 
+// Without an estimate there is no difference to take.
+double residual(double observed, float estimate) {
+    return estimate == execution::missing ? execution::missing : observed - estimate;
+}
+
 bool step_failed(const execution::ResultSet& set, std::size_t row) {
     if (set.is_combination()) {
         return !set.is_displayable();
@@ -95,8 +100,11 @@ std::string final_fit_text(const Table& table, Content content, std::size_t row,
         return unavailable;
     }
     if (content == Content::residual) {
-        const bool infinite = execution::is_infinite(table.set.blocks.results[row].prediction);
-        return infinite ? "    -INFINITY     " : number(value);
+        const float estimate = table.set.blocks.results[row].prediction;
+        if (estimate == execution::missing) {
+            return unavailable;
+        }
+        return execution::is_infinite(estimate) ? "    -INFINITY     " : number(value);
     }
     if (value == execution::missing) {
         return unavailable;
@@ -135,7 +143,7 @@ std::optional<double> stored_value(const Table& table, const Column& column, std
     case Content::intensity:
         return blocks.curves[row].intensity;
     case Content::residual:
-        return double{point.value} - blocks.results[row].prediction;
+        return residual(point.value, blocks.results[row].prediction);
     case Content::convergence:
         return static_cast<int>(blocks.results[row].estimation_flag);
     case Content::lower_bound:

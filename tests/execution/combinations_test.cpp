@@ -128,6 +128,29 @@ TEST_F(Combinations, AFailedComponentNeverPassesAsAResult) {
     }
 }
 
+// A component that failed at a step marks that step of the combination, but a static combination
+// leaves out the last step: a failed final fit shows in the predictions instead.
+TEST_F(Combinations, MarkTheStepsAtWhichAComponentFailed) {
+    add("A", {4, 4, 4, 4, 4}, 10);
+    ResultBlocks& failing = add("B", {8, 8, 8, 8, 8}, 30);
+    failing.results[3].estimation_flag = models::ResultFlag::not_appropriate;
+    failing.results[5].estimation_flag = models::ResultFlag::not_appropriate;
+    const auto failed_steps = [](const ResultSet& set) {
+        std::vector<std::size_t> steps;
+        for (std::size_t i = 0; i < set.blocks.results.size(); ++i) {
+            if (set.blocks.results[i].estimation_flag != models::ResultFlag::success) {
+                steps.push_back(i);
+            }
+        }
+        return steps;
+    };
+    EXPECT_THAT(failed_steps(combine(ModelKind::static_weights, {1, 1})), ElementsAre(3));
+    EXPECT_THAT(failed_steps(combine(ModelKind::result_based, {2, 1}, WindowType::fixed, 2)),
+                ElementsAre(3, 5));
+    EXPECT_THAT(failed_steps(combine(ModelKind::evaluation_based, {}, WindowType::sliding, 2)),
+                ElementsAre(3, 5));
+}
+
 TEST(NestedCombinations, TakeANewReliabilityIntervalThroughUnselectedComponents) {
     harness::ModelRun run = harness::counts_run(harness::tandem_counts, 11);
     run.define("Inner", ModelKind::static_weights, {"NHPP (intervals)", "Yamada S-Shaped"}, {1, 0});

@@ -182,7 +182,7 @@ TEST(ModelRun, CountsRecordsWhateverTheirNumbers) {
 
     EXPECT_NEAR(results.sets[0].blocks.estimates[33][0], 0.9171547, 1e-6);
     EXPECT_EQ(results.sets[0].blocks.results.front().point, 103);
-    EXPECT_EQ(results.sets[0].blocks.results.back().point, 138);
+    EXPECT_EQ(results.sets[0].blocks.results.back().point, 38); // beyond the data: 36 + 2
     EXPECT_EQ(results.snapshot().time_before_range, 1100);
     EXPECT_EQ(results.snapshot().observed_points(), 35);
     EXPECT_EQ(results.modelled.data[34].value, 77);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "execution/model_runs.h"
+#include "harness/data_sets.h"
 #include "support/text.h"
 #include "table/small_run.h"
 #include "table/table_file.h"
@@ -68,6 +70,25 @@ TEST(Cells, FollowTheMethodAndTheModelsOptions) {
     EXPECT_THAT(row(run, 1), testing::EndsWith("33 ? - -"));
     EXPECT_THAT(row(run, 5), testing::StartsWith("7 - 7 - 4 -0.5 7"));
     EXPECT_THAT(row(run, 5, 0, Medium::paper), testing::StartsWith("7 - 7 - 4 0 7"));
+}
+
+// A file may number its failures from 101. A row with an observation shows its number; one past
+// the data has none, and takes that of its position, F + r, as the closing page counts them.
+TEST(Cells, NumberRowsPastTheDataByTheirPosition) {
+    FinishedResults run = small_run();
+    for (execution::ModelledDataPoint& point : run.modelled.data) {
+        point.number += point.number == 0 ? 0 : 100;
+    }
+    EXPECT_THAT(row(run, 0), testing::StartsWith("102 10 "));
+    EXPECT_THAT(row(run, 4), testing::StartsWith("106 50 "));
+    for (const Medium medium : {Medium::screen, Medium::paper}) {
+        EXPECT_THAT(row(run, 5, 0, medium), testing::StartsWith("7 - "));
+        EXPECT_THAT(row(run, 5, 1, medium), testing::StartsWith("7 - "));
+    }
+    const std::string text = table_file_text(run, {"Geometric"}, "a");
+    const auto lines = support::split_lines(text);
+    EXPECT_THAT(lines[12], testing::StartsWith("102 ,"));
+    EXPECT_THAT(lines[17], testing::StartsWith("7, -1, -1, "));
 }
 
 std::string repeated(const std::string& text, int count) {
@@ -136,6 +157,51 @@ TEST(TableFile, OfCountsHasItsOwnFieldsAndACombinationAShortHeading) {
     EXPECT_EQ(lines[13], "3, 2.00000e+001, 4.00000e+000, 3.00000e+000, 4.00000e+000, " + curve +
                              ", 0, 1.60000e+001, " + parameters + ", 9.00000e+000, -1, -1");
     EXPECT_EQ(lines[17], "7, -1, 7.00000e+000, -1, 4.00000e+000, " + curve + repeated(", -1", 14));
+}
+
+// Where the run has no estimate for a row, the row has no difference either: the file writes -1.
+TEST(TableFile, HasNoActualMinusEstimateWithoutAnEstimate) {
+    FinishedResults run = small_run();
+    run.sets[1].blocks.results[0].prediction = execution::missing;
+    EXPECT_EQ(row(run, 0, 1), "2 10 - ? 10 0.5 7 8 ? - - - - - - - - - - - - -");
+    const std::string mix_text = table_file_text(run, {"Mix"}, "a");
+    const auto mix = support::split_lines(mix_text);
+    EXPECT_EQ(mix[12], "2 ,1.00000e+001 ,-1, -1.00000e+000, 1.00000e+001, " + curve +
+                           ", -1, -1.00000e+000" + repeated(", -1", 12));
+    EXPECT_THAT(mix[13], testing::HasSubstr(", 0, 1.60000e+001, "));
+
+    // A model whose final fit failed has no estimate in any row.
+    execution::ResultBlocks& failed = run.sets[0].blocks;
+    store_failed_fit(failed);
+    failed.results[3].estimation_flag = static_cast<models::ResultFlag>(2);
+    const std::string text = table_file_text(run, {"Geometric"}, "a");
+    const auto lines = support::split_lines(text);
+    for (const std::size_t line : {12, 13, 14, 15, 16}) {
+        const auto fields = support::split_words(lines[line], ",");
+        EXPECT_EQ(support::trim(fields.at(9)), "-1.00000e+000") << lines[line];
+    }
+}
+
+// With alpha estimated the model has no bounds; they are written as missing, not as 0.
+TEST(TableFile, HasNoBoundsOfGeneralizedPoissonWithAlphaEstimated) {
+    harness::ModelRun model_run = harness::counts_run(harness::tandem_counts, 11);
+    model_run.state.options.weighting = workspace::PoissonWeighting::alpha_estimated;
+    for (std::size_t i = 0; i < model_run.data.counts.size(); i += 2) {
+        model_run.data.counts[i].length = 2; // alpha is found only from lengths that differ
+    }
+    const FinishedResults run = model_run.finish({"Generalized Poisson"});
+    const std::string text = table_file_text(run, {"Generalized Poisson"}, "a");
+    const auto lines = support::split_lines(text);
+    ASSERT_EQ(lines.size(), 12U + 21U);
+    for (std::size_t line = 12 + 11; line < 12 + 20; ++line) {
+        const auto fields = support::split_words(lines[line], ",");
+        SCOPED_TRACE(lines[line]);
+        ASSERT_EQ(support::trim(fields.at(8)), "0");
+        for (const std::size_t bound : {10, 11, 12, 16, 17, 18}) {
+            EXPECT_EQ(support::trim(fields.at(bound)), "-1.00000e+000");
+        }
+        EXPECT_GT(std::stod(std::string(fields.at(15))), 0); // the estimated alpha
+    }
 }
 
 } // namespace

@@ -39,15 +39,22 @@ float mixed_likelihood(const Components& components, std::size_t index) {
     return clamp_to_float(best - std::log(sum / total_weight(components)));
 }
 
-void combine_step(const Components& components, const RunSnapshot& snapshot, std::size_t index,
-                  ResultBlocks& blocks) {
+// Whether a component's failed estimation at a step marks the combination's step as failed. A
+// static combination leaves the last step out: a failure there shows in the predictions.
+bool marks_failed_step(ModelKind kind, const RunSnapshot& snapshot, std::size_t index) {
+    return kind != ModelKind::static_weights || index < snapshot.last_step();
+}
+
+void combine_step(const Components& components, ModelKind kind, const RunSnapshot& snapshot,
+                  std::size_t index, ResultBlocks& blocks) {
     ModelResultRecord& record = blocks.results[index];
     for (const auto field :
          {&ModelResultRecord::lower, &ModelResultRecord::most_likely, &ModelResultRecord::upper}) {
         record.*field = mixture(components, &ResultBlocks::results, index, field);
     }
     for (const CombinationComponent& component : components) {
-        if (component.set->blocks.results[index].estimation_flag != ResultFlag::success) {
+        if (component.set->blocks.results[index].estimation_flag != ResultFlag::success &&
+            marks_failed_step(kind, snapshot, index)) {
             record.estimation_flag = ResultFlag{1};
         }
     }
@@ -168,7 +175,7 @@ ResultSet run_combination_model(const ModelDefinition& combination, const Defini
         progress.report_point(snapshot.first_point + i, snapshot.last_point + snapshot.predictions);
         if (i >= snapshot.first_step() && i <= snapshot.last_step()) {
             update_weights(components, combination, snapshot, i);
-            combine_step(components, snapshot, i, blocks);
+            combine_step(components, combination.kind, snapshot, i, blocks);
         }
     }
 

@@ -175,7 +175,9 @@ Step run_generalized_poisson(const ModelInputs& inputs, std::size_t n) {
                 return models::gpn_applicability_run(data, range, estimate.alpha);
             },
     };
-    if (inputs.snapshot().is_maximum_likelihood() && estimate.flag == ResultFlag::success) {
+    // The library has bounds for a given weighting only; with alpha estimated they stay missing.
+    if (inputs.snapshot().is_maximum_likelihood() && estimate.flag == ResultFlag::success &&
+        estimate.weighting != GpnWeighting::estimated_alpha) {
         step.lower_bounds = {estimate.phi.lower, estimate.total_faults.lower, 0};
         step.upper_bounds = {estimate.phi.upper, estimate.total_faults.upper, 0};
     }

@@ -62,7 +62,7 @@ Series fitted_series(PlotDisplayKind kind, const FinishedResults& results, const
         elapsed += durations[index];
         if (const auto y =
                 fitted_value(quantity_of(kind), modelled, set, index, durations[index])) {
-            series.push_back({.x = by_number ? modelled.point_number(index) : as_plotted(elapsed),
+            series.push_back({.x = by_number ? modelled.axis_number(index) : as_plotted(elapsed),
                               .y = as_plotted(*y),
                               .predicted = index > run.last_step(),
                               .ends_range = index == run.last_step()});
