@@ -39,6 +39,9 @@ std::vector<double> running_sums(Series values) {
 }
 
 bool beats_unbounded_total(double fitted, double limit) {
+    if (std::isinf(limit)) {
+        return fitted < limit; // any finite fit beats a limit that has no likelihood
+    }
     constexpr double rounding = 1e-9; // relative, in -ln L
     return fitted < limit - rounding * std::abs(limit);
 }

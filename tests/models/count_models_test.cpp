@@ -73,15 +73,14 @@ TEST(BrooksMotley, ClampsItsStartAndStopsAtTheIterationLimit) {
 TEST(BrooksMotley, DoesNotPassItsStartOffAsTheEstimate) {
     // With periods of a thousandth of the unit, q stays at its bound of 0.999, where the
     // likelihood still rises with N: its gradient by N is 1 / 28 + 1 / 18 + ... - 6 p, about 2.5.
+    // It stops rising where N is about 664.
     const std::vector<double> counts{10, 6, 5, 3, 2, 1};
     const std::vector<double> short_periods(6, 0.001);
     const std::vector<double> whole(6, 1.0);
     const std::vector<double> prior = found_before(counts);
     const BmData data{counts, short_periods, whole, prior};
-    for (const BmVariant variant : {BmVariant::binomial, BmVariant::poisson}) {
-        EXPECT_NE(bm_estimate(variant, data, bm_start_values(data, 1), 100).flag,
-                  ResultFlag::success);
-    }
+    expect_close(bm_fit(BmVariant::binomial, data), {664.5336, 0.999F}, search_tolerance);
+    expect_close(bm_fit(BmVariant::poisson, data), {664.0767, 0.999F}, search_tolerance);
 }
 
 TEST(BrooksMotley, PredictsFromTheFaultsExposed) {
@@ -173,6 +172,108 @@ TEST(CountModels, RefuseCountsWhoseLikelihoodRisesWithoutBoundInN) {
                  {160.57370, 0.033766969}, search_tolerance);
     expect_close(bm_fit(BmVariant::binomial, {in_step, rising, six, found_before(in_step)}),
                  {527.74687, 0.0079724652}, search_tolerance);
+}
+
+// What a count fit gives, or that it gives nothing.
+struct CountFit {
+    ResultFlag flag = ResultFlag::success;
+    std::vector<double> values;
+};
+
+TEST(CountModels, AnswerAtABoundAndRefuseCountsWithoutAnAnswer) {
+    // Where the maximum lies beyond a bound, the fit ends on that bound at the best of the other
+    // parameter: q at 0.999, or N at the faults found + 0.001.
+    std::vector<double> fading{20, 18, 16, 14, 13, 12, 10, 9, 8, 8, 7, 6, 6, 5, 4,
+                               4,  4,  3,  3,  2,  2,  2,  2, 2, 1, 1, 1, 1, 1, 1};
+    fading.resize(60, 0);
+    const std::vector<double> halves = [] {
+        std::vector<double> counts = tandem;
+        for (double& count : counts) {
+            count += 0.5;
+        }
+        return counts;
+    }();
+    const std::vector<double> halves_before = found_before(halves);
+    const std::vector<double> hundredths(20, 0.01);
+    const std::vector<double> thousandths(20, 0.001);
+    const std::vector<double> burst{30, 0, 0, 0};
+    const std::vector<double> burst_before = found_before(burst);
+    const std::vector<double> weeks_of_seven(4, 7.0);
+    const std::vector<double> four_whole(4, 1.0);
+    std::vector<double> stopped_week = ones;
+    stopped_week[3] = 0; // a week of no testing, with 6 failures
+    std::vector<double> idle_last_week = ones;
+    idle_last_week[19] = 0; // and none
+
+    const auto brooks_motley = [](BmVariant variant, const BmData& data,
+                                  std::optional<BmParameters> start = std::nullopt) {
+        const BmEstimate fit =
+            bm_estimate(variant, data, start.value_or(bm_start_values(data, 1)), 100);
+        return CountFit{fit.flag, {fit.parameters.total_faults, fit.parameters.q}};
+    };
+    const auto schneidewind = [](Series counts, SdwOptions options) {
+        const SdwEstimate fit = sdw_estimate(counts, options);
+        return CountFit{fit.flag, {fit.total_faults}};
+    };
+    const auto generalized_poisson = [](GpnWeighting weighting, Series lengths) {
+        std::vector<double> copy(lengths.begin(), lengths.end());
+        const GpnEstimate fit =
+            gpn_estimate({.weighting = weighting, .alpha = 1}, {tandem, copy, before});
+        return CountFit{fit.flag, {fit.total_faults.value}};
+    };
+    using enum BmVariant;
+    const ResultFlag refused = ResultFlag::not_appropriate;
+    const ResultFlag success = ResultFlag::success;
+    const BmData short_periods{tandem, hundredths, ones, before};
+    const BmData shorter_periods{tandem, thousandths, ones, before};
+    const BmData one_burst{burst, weeks_of_seven, four_whole, burst_before};
+    struct Case {
+        const char* name;
+        CountFit fit;
+        CountFit expected;
+    };
+    const std::vector<Case> cases{
+        // Nothing follows s, so no beta balances the early failures.
+        {"combined early intervals, none after",
+         schneidewind(fading, {SdwTreatment::combine_early, 45}),
+         {refused, {-1}}},
+        {"counts with halves",
+         brooks_motley(binomial, {halves, ones, ones, halves_before}),
+         {success, {113.6408, 0.1237602}}},
+        {"q on its bound, binomial",
+         brooks_motley(binomial, short_periods),
+         {success, {133.0433, 0.999F}}},
+        {"q on its bound, Poisson",
+         brooks_motley(poisson, short_periods),
+         {success, {132.8533, 0.999F}}},
+        {"q on its bound, from the maximum",
+         brooks_motley(binomial, short_periods, BmParameters{133.0433, 0.999F, 1}),
+         {success, {133.0433, 0.999F}}},
+        {"q on its bound, shorter periods",
+         brooks_motley(binomial, shorter_periods),
+         {success, {774.4736, 0.999F}}},
+        {"N on its bound, Poisson",
+         brooks_motley(poisson, one_burst),
+         {success, {30 + 0.001F, 0.7204885}}},
+        {"N on its bound, binomial",
+         brooks_motley(binomial, one_burst),
+         {success, {30 + 0.001F, 0.7204808}}},
+        {"failures in a week without testing, x^2/2",
+         generalized_poisson(GpnWeighting::schick_wolverton, stopped_week),
+         {refused, {0}}},
+        {"failures in a week without testing, x^alpha",
+         generalized_poisson(GpnWeighting::given_alpha, stopped_week),
+         {refused, {0}}},
+        // Worth nothing, the week is as if it were not there: the fit of the first 19 weeks.
+        {"a week without testing or failures",
+         generalized_poisson(GpnWeighting::schick_wolverton, idle_last_week),
+         {success, {115.12547}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.fit.flag, c.expected.flag);
+        expect_close(c.fit.values, c.expected.values, search_tolerance);
+    }
 }
 
 TEST(IntervalProcesses, GiveTheSameEstimatesInSmallerUnits) {

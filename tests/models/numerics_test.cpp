@@ -112,26 +112,35 @@ TEST(TrustRegion, TellsRoundingNoiseAtTheOptimumFromFailure) {
 }
 
 TEST(TrustRegion, TakesNoStepShortenedByARaisedHessianForConvergence) {
-    // Held at its upper bound, y curves down so steeply that raising the Hessian until it is
-    // positive definite leaves x a step of 3e-9, though its minimum is at 3.
+    // y curves down so steeply that raising the Hessian until it is positive definite leaves x a
+    // step of 3e-9, though its minimum is at 3. Held at its upper bound, y has no say in x's step.
     const auto saddle = [](const Vector& point) {
         const auto [x, y, unused] = point;
         return Expansion{
             (x - 3) * (x - 3) / 2 - 1e9 * y * y / 2, {x - 3, -1e9 * y}, {{{1, 0}, {0, -1e9}}}};
     };
-    const TrustRegionResult result = trust_region_minimum({.objective = saddle,
-                                                           .size = 2,
-                                                           .bounds = {{-5, -5}, {5, 1e-4}},
-                                                           .max_iterations = 50,
-                                                           .step_tolerance = 1e-7,
-                                                           .gradient_tolerance = 0},
-                                                          {0, 1e-4});
-    EXPECT_EQ(result.flag, ResultFlag::iteration_limit);
+    const auto from = [&](const Vector& start) {
+        return trust_region_minimum({.objective = saddle,
+                                     .size = 2,
+                                     .bounds = {{-5, -5}, {5, 1e-4}},
+                                     .max_iterations = 50,
+                                     .step_tolerance = 1e-7,
+                                     .gradient_tolerance = 0},
+                                    start);
+    };
+    const TrustRegionResult on_bound = from({0, 1e-4});
+    EXPECT_EQ(on_bound.flag, ResultFlag::success);
+    expect_close(elements(on_bound.point), {3, 1e-4, 0});
+    // At y = 0 nothing holds y, and the tiny steps of x must not pass for convergence.
+    EXPECT_EQ(from({0, 0}).flag, ResultFlag::iteration_limit);
 }
 
 TEST(SpecialFunctions, KeepTheirDigitsAtTheExtremes) {
     expect_close({truncated_mean(1e-12, 1), truncated_mean(0.09, 1), truncated_mean(2, 5000)},
                  {0.5, 1 / 0.09 - 1 / std::expm1(0.09), 0.5}, 1e-12);
+    // Near 1 / rate the means of 44 and 60 differ by about 44 / 3^44, and near 0 by (60 - 1) / 2.
+    expect_close({truncated_mean_gain(std::log(3), 44, 60), truncated_mean_gain(1e-12, 1, 60)},
+                 {44 / std::pow(3, 44) - 60 / std::pow(3, 60), 29.5}, 1e-9);
     expect_close({log_falling_factorial(5000.5, 4000.9).value},
                  {std::lgamma(5001.5) - std::lgamma(1001.5)}, 1e-13);
 

@@ -197,11 +197,24 @@ GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data)
             .iterations = minimum.iterations};
 }
 
+// A period of no weight has a mean of 0, and cannot have failures.
+bool can_hold_counts(Series counts, Series weights) {
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (weights[i] == 0 && counts[i] > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 GpnEstimate find_total(const GpnOptions& options, const GpnData& data) {
     GpnEstimate estimate{
         .weighting = options.weighting,
         .alpha = options.weighting == GpnWeighting::schick_wolverton ? 2 : options.alpha};
     const std::vector<double> weights = weights_of(estimate, data);
+    if (!can_hold_counts(data.counts, weights)) {
+        return {.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
+    }
     const Brackets brackets = widening(least_total(data), 2 * least_total(data), 2);
     const auto root = find_root(
         [&](double total) { return gpn_estimate_aux(total, options.method, data, weights); },

@@ -95,26 +95,26 @@ double time_error(const SdwEstimate& estimate, Series model_counts) {
 
 double sdw_likelihood_equation(double x, Series counts, SdwOptions options) {
     // At the root the failures lie, on average, where the model expects them: each within its
-    // interval, and all within the time that is fitted.
+    // interval, and all within the time that is fitted. Only differences of truncated means enter,
+    // and they are taken as such, for where the rate is high the means agree to the last digit.
     const double beta = std::log(x);
     const std::size_t early = options.start - 1;
     const std::size_t origin = ignored_intervals(options);
-    const double within_interval = truncated_mean(beta, 1);
     double failures = 0;
-    double observed = 0;
+    double whole_intervals = 0;
     for (std::size_t i = early; i < counts.size(); ++i) {
         failures += counts[i];
-        observed += counts[i] * (static_cast<double>(i - origin) + within_interval);
+        whole_intervals += counts[i] * static_cast<double>(i - origin);
     }
     if (!combines(options)) {
-        return failures * truncated_mean(beta, static_cast<double>(counts.size() - early)) -
-               observed;
+        const auto fitted = static_cast<double>(counts.size() - early);
+        return failures * truncated_mean_gain(beta, 1, fitted) - whole_intervals;
     }
 
+    const auto all = static_cast<double>(counts.size());
     const double combined = sum(counts.first(early));
-    observed += combined * truncated_mean(beta, static_cast<double>(early));
-    return (failures + combined) * truncated_mean(beta, static_cast<double>(counts.size())) -
-           observed;
+    return failures * truncated_mean_gain(beta, 1, all) +
+           combined * truncated_mean_gain(beta, static_cast<double>(early), all) - whole_intervals;
 }
 
 SdwEstimate sdw_estimate(Series counts, SdwOptions options) {

@@ -153,4 +153,35 @@ Matrix positive_definite(Matrix hessian, std::size_t size) {
     return hessian;
 }
 
+Matrix positive_definite_over_free(const Matrix& hessian, std::size_t size,
+                                   const HeldParameters& held) {
+    std::array<std::size_t, most_parameters> free{};
+    std::size_t free_count = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (!held[i]) {
+            free[free_count++] = i;
+        }
+    }
+    Matrix block{};
+    for (std::size_t a = 0; a < free_count; ++a) {
+        for (std::size_t b = 0; b < free_count; ++b) {
+            block[a][b] = hessian[free[a]][free[b]];
+        }
+    }
+    block = positive_definite(block, free_count);
+
+    Matrix result{};
+    for (std::size_t a = 0; a < free_count; ++a) {
+        for (std::size_t b = 0; b < free_count; ++b) {
+            result[free[a]][free[b]] = block[a][b];
+        }
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (held[i]) {
+            result[i][i] = hessian[i][i] == 0 ? 1 : std::abs(hessian[i][i]);
+        }
+    }
+    return result;
+}
+
 } // namespace models

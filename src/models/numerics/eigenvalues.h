@@ -2,7 +2,7 @@
 // definite.
 #pragma once
 
-#include "models/numerics/matrix.h"
+#include "models/numerics/cholesky.h"
 
 #include <optional>
 
@@ -25,5 +25,11 @@ std::optional<Vector> symmetric_eigen(const Matrix& matrix, std::size_t size);
 // The Hessian itself if it is positive definite. Otherwise its diagonal is raised until the
 // smallest eigenvalue is 1e-4 of what the largest was.
 Matrix positive_definite(Matrix hessian, std::size_t size);
+
+// The same over the parameters that are not held. The held ones are cut loose: their rows and
+// columns are 0 but for a diagonal of the size of their own curvature (1 where that is 0), so that
+// however steeply the objective falls beyond their bounds, the others keep their own curvature.
+Matrix positive_definite_over_free(const Matrix& hessian, std::size_t size,
+                                   const HeldParameters& held);
 
 } // namespace models

@@ -42,6 +42,15 @@ double truncated_mean(double rate, double length) {
     return length * moments.first / moments.zeroth;
 }
 
+double truncated_mean_gain(double rate, double shorter, double longer) {
+    // Each mean is 1 / rate less length / (e^(rate length) - 1); the difference of these tails has
+    // its own digits.
+    if (rate * shorter > 1) {
+        return shorter / std::expm1(rate * shorter) - longer / std::expm1(rate * longer);
+    }
+    return truncated_mean(rate, longer) - truncated_mean(rate, shorter);
+}
+
 double log_factorial(double count) {
     return count < 1 ? 0 : std::lgamma(std::floor(count) + 1);
 }

@@ -19,6 +19,10 @@ DecayMoments decay_moments(double z);
 // 1 / rate - length / (e^(rate length) - 1).
 double truncated_mean(double rate, double length);
 
+// truncated_mean(rate, longer) - truncated_mean(rate, shorter). Where the rate is high both means
+// are near 1 / rate, and their difference would be lost in rounding.
+double truncated_mean_gain(double rate, double shorter, double longer);
+
 // ln(m!), where m is the whole part of `count`; 0 below 1.
 double log_factorial(double count);
 

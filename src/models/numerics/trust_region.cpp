@@ -14,11 +14,13 @@ constexpr double sufficient_decrease = 1e-4F;
 // A change of the objective below this share of it is lost in rounding.
 constexpr double rounding_noise = 1e-12;
 
-// A point and the objective there, with its Hessian made positive definite.
+// A point and the objective there, with its Hessian made positive definite over the parameters
+// that are free to move.
 struct Iterate {
     Vector point;
     double value;
     Vector gradient;
+    HeldParameters held; // at a bound that the gradient pushes them against; they stay there
     Matrix hessian;
     Vector units;
     Matrix exact_hessian; // before it was made positive definite
@@ -40,32 +42,42 @@ Matrix in_units(Matrix hessian, const Vector& units) {
     return hessian;
 }
 
+// The parameters at a bound that the gradient pushes them against. Where the objective falls
+// steeply beyond a bound, its curvature there says nothing about how the others should move.
+HeldParameters held_at(const TrustRegionProblem& problem, const Vector& point,
+                       const Vector& gradient) {
+    HeldParameters held{};
+    for (std::size_t i = 0; i < problem.size; ++i) {
+        held[i] = (point[i] <= problem.bounds.lower[i] && gradient[i] > 0) ||
+                  (point[i] >= problem.bounds.upper[i] && gradient[i] < 0);
+    }
+    return held;
+}
+
 Iterate evaluate(const TrustRegionProblem& problem, const Vector& point) {
     const Expansion exact = problem.objective(point);
     const Vector units = problem.units(point);
+    const HeldParameters held = held_at(problem, point, exact.gradient);
     const Matrix scaled = in_units(exact.hessian, units);
-    const Matrix convex = positive_definite(scaled, problem.size);
-    return {point, exact.value,   exact.gradient,  in_units(convex, divided({1, 1, 1}, units)),
-            units, exact.hessian, convex != scaled};
-}
-
-// Whether parameter i is at a bound that the gradient pushes it against.
-bool is_held(const TrustRegionProblem& problem, const Iterate& at, std::size_t i) {
-    return (at.point[i] <= problem.bounds.lower[i] && at.gradient[i] > 0) ||
-           (at.point[i] >= problem.bounds.upper[i] && at.gradient[i] < 0);
+    const Matrix convex = positive_definite_over_free(scaled, problem.size, held);
+    bool raised = false;
+    for (std::size_t i = 0; i < problem.size; ++i) {
+        for (std::size_t j = 0; j < problem.size; ++j) {
+            raised = raised || (!held[i] && !held[j] && convex[i][j] != scaled[i][j]);
+        }
+    }
+    return {point, exact.value,   exact.gradient, held, in_units(convex, divided({1, 1, 1}, units)),
+            units, exact.hessian, raised};
 }
 
 // Newton's step in the parameters that are not held, by the exact Hessian. Nothing if that is not
 // positive definite there, for then the point is no minimum.
 std::optional<Vector> exact_newton_step(const TrustRegionProblem& problem, const Iterate& at) {
-    HeldParameters held{};
-    for (std::size_t i = 0; i < problem.size; ++i) {
-        held[i] = is_held(problem, at, i);
-    }
-    return solve_over_free_parameters(at.exact_hessian, at.gradient, problem.size, held);
+    return solve_over_free_parameters(at.exact_hessian, at.gradient, problem.size, at.held);
 }
 
-// The scales are the standard errors at the start, and the radius allows half of Newton's step.
+// The scales are the standard errors at the start, and the radius allows half of Newton's step in
+// the parameters that are free to move.
 std::optional<Region> initial_region(const Iterate& start, std::size_t size) {
     const auto factor = cholesky_factor(start.hessian, size);
     if (!factor || !std::isfinite(start.value)) {
@@ -78,7 +90,9 @@ std::optional<Region> initial_region(const Iterate& start, std::size_t size) {
         Vector unit{};
         unit[i] = 1;
         region.scale[i] = std::sqrt(cholesky_solve(*factor, size, unit)[i]);
-        region.radius = std::max(region.radius, 0.5 * std::abs(newton[i]) / region.scale[i]);
+        if (!start.held[i]) {
+            region.radius = std::max(region.radius, 0.5 * std::abs(newton[i]) / region.scale[i]);
+        }
     }
     return is_finite(region.scale) ? std::optional(region) : std::nullopt;
 }

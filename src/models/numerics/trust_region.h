@@ -34,7 +34,8 @@ struct TrustRegionResult {
     int iterations = 0;
 };
 
-// The start is clamped into the bounds.
+// The start is clamped into the bounds. A parameter on a bound that the gradient pushes it against
+// stays there for the next step, and the others move as if it were fixed.
 TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const Vector& start);
 
 } // namespace models
