@@ -30,7 +30,7 @@ void bare_fits(benchmark::State& state) {
             const Series times = Series(all_times).first(n);
             benchmark::DoNotOptimize(geo_estimate(method, times));
             benchmark::DoNotOptimize(jm_estimate(method, times));
-            benchmark::DoNotOptimize(lv_estimate(times, LvForm::quadratic, {}, 1000));
+            benchmark::DoNotOptimize(lv_best_estimate(times, LvForm::quadratic, 1000));
             benchmark::DoNotOptimize(mb_estimate(times, 0));
             benchmark::DoNotOptimize(mo_estimate(times, failure_times[n - 1]));
             benchmark::DoNotOptimize(nhtbe_estimate(Series(failure_times).first(n)));

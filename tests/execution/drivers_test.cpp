@@ -184,6 +184,40 @@ TEST(Drivers, LittlewoodVerrallDoesNotStallAtItsStart) {
                 testing::ElementsAre(near(5.914, 1e-2), near(5.809, 1e-2), near(11.589, 1e-2)));
 }
 
+TEST(Drivers, LittlewoodVerrallKeepsTheBetterOfItsTwoStarts) {
+    // Steps of `fitted` points and of one more; the first is judged by the time after it.
+    const struct {
+        const std::vector<double>& times;
+        std::size_t fitted;
+        std::vector<double> step, last; // alpha, beta0 and the next mean time
+        double accuracy;
+    } cases[] = {
+        {harness::lv_times_with_a_maximum_on_a_bound,
+         21,
+         {1.082689, 29.21511, 353.3119},
+         {1.442441, 30.63106, 219.8682},
+         5.455159},
+        {harness::lv_times_with_a_ridge,
+         18,
+         {2.387474, 0.02705649, 36.54414},
+         {19.59426, 80.92573, 7.353100},
+         3.144391},
+    };
+    for (const auto& [times, fitted, step, last, accuracy] : cases) {
+        SCOPED_TRACE(fitted);
+        const std::vector<double> range(times.begin(), times.begin() + fitted + 1);
+        harness::ModelRun run = times_run(range, static_cast<int>(fitted) - 1);
+        run.state.options.phi_form = PhiForm::quadratic;
+        const ResultBlocks blocks = blocks_of(run, "Littlewood-Verrall");
+        for (const auto& [index, expected] : {std::pair{fitted - 1, step}, {fitted, last}}) {
+            EXPECT_THAT(blocks.estimates[index][0], near(expected[0], search_tolerance));
+            EXPECT_THAT(blocks.estimates[index][1], near(expected[1], search_tolerance));
+            EXPECT_THAT(blocks.results[index].most_likely, near(expected[2], search_tolerance));
+        }
+        EXPECT_THAT(blocks.status.final_likelihood, near(accuracy, search_tolerance));
+    }
+}
+
 TEST(Drivers, AMeanThatDoesNotExistIsInfinite) {
     const auto run = times_run({1, 900, 2, 1, 40000, 3, 500, 1, 2e6, 20, 7, 9e7}, 11);
 

@@ -165,6 +165,81 @@ TEST(LittlewoodVerrall, FindsTheMaximumFromAStartThatAnOutlierHasThrownFarOff) {
                  search_tolerance);
 }
 
+TEST(LittlewoodVerrall, KeepsTheBetterOfTheFitsFromItsTwoStarts) {
+    const struct {
+        const std::vector<double>& times;
+        std::size_t fitted;
+        std::vector<double> fit;      // alpha, beta0, the next mean time
+        double objective;             // -ln L
+        std::vector<double> forecast; // -ln f, u and median of the next time
+    } cases[] = {
+        {harness::lv_times_with_a_maximum_on_a_bound,
+         21,
+         {1.082689, 29.21511, 353.3119},
+         109.5961472,
+         {5.455159, 0.674645, 26.20236}},
+        {harness::lv_times_with_a_ridge,
+         18,
+         {2.387474, 0.02705649, 36.54414},
+         47.6133337,
+         {3.144391, 0.06054938, 17.08037}},
+    };
+    for (const auto& [times, fitted, fit, objective, forecast] : cases) {
+        SCOPED_TRACE(fitted);
+        const LvEstimate best =
+            lv_best_estimate(Series(times).first(fitted), LvForm::quadratic, 100);
+        EXPECT_EQ(best.flag, ResultFlag::success);
+        expect_close({best.alpha, best.beta0, lv_predict_mtbnf(best, fitted)}, fit,
+                     search_tolerance);
+        // Near a maximum the likelihood is flat, so a far smaller error tells the two apart.
+        expect_close({best.objective}, {objective}, 1e-6);
+
+        const Forecast next =
+            lv_applicability_run(times, {fitted, fitted}, LvForm::quadratic, 100).front();
+        expect_close({next.accuracy, next.u, next.median}, forecast, search_tolerance);
+    }
+    const Series bound = Series(harness::lv_times_with_a_maximum_on_a_bound).first(21);
+    EXPECT_LT(lv_best_estimate(bound, LvForm::quadratic, 100).beta1, 1e-6);
+}
+
+TEST(LittlewoodVerrall, NeverKeepsAFitThatEndsWherePsiOfTheFirstTimeVanishes) {
+    // With zeros first the likelihood grows without bound as beta0 and beta1 go to 0.
+    const std::vector<double> times{0, 0, 0, 12, 11, 4, 7, 2, 5, 8, 5, 7};
+    for (const auto form : {LvForm::linear, LvForm::quadratic}) {
+        const LvEstimate corner = lv_estimate(times, form, {}, 1000);
+        const LvEstimate best = lv_best_estimate(times, form, 1000);
+        EXPECT_TRUE(lv_is_at_corner(corner, times));
+        EXPECT_FALSE(lv_is_at_corner(best, times));
+        EXPECT_EQ(best.flag, ResultFlag::success);
+        EXPECT_GT(best.objective, corner.objective + 20);
+    }
+}
+
+// The bounds of beta0 and beta1 are in mean times, so no fit, even one that reaches them, depends
+// on the unit. Its path may: the trust region grows and shrinks by the size of -ln L, which the
+// unit shifts.
+TEST(LittlewoodVerrall, FitsTheSameInAnyUnit) {
+    for (const auto& [times, fitted] : {std::pair{harness::lv_times_with_a_maximum_on_a_bound, 21},
+                                        {harness::lv_times_with_a_ridge, 18}}) {
+        const Series days = Series(times).first(fitted);
+        for (const LvStart start : {LvStart{}, lv_regression_start(days, LvForm::quadratic)}) {
+            const LvEstimate fit = lv_estimate(days, LvForm::quadratic, start, 100);
+            for (const double unit : {86400.0, 1.0 / 24, 1e-6}) {
+                SCOPED_TRACE(unit);
+                const std::vector<double> times_in_unit =
+                    times_factor({days.begin(), days.end()}, unit);
+                const LvEstimate same = lv_estimate(times_in_unit, LvForm::quadratic,
+                                                    {start.beta0 * unit, start.beta1 * unit}, 100);
+                EXPECT_EQ(same.flag, fit.flag);
+                expect_close({same.alpha, same.beta0 / unit, same.beta1 / unit},
+                             {fit.alpha, fit.beta0, fit.beta1}, search_tolerance);
+                expect_close({same.objective - static_cast<double>(fitted) * std::log(unit)},
+                             {fit.objective}, 1e-6);
+            }
+        }
+    }
+}
+
 TEST(LittlewoodVerrall, LeastSquaresIsTheRegressionAndRefusesANegativeFirstMean) {
     const LvEstimate line = lv_estimate_least_squares(ntds, LvForm::quadratic);
     EXPECT_EQ(line.flag, ResultFlag::too_few_faults);

@@ -16,9 +16,6 @@ using models::ResultFlag;
 
 constexpr int lv_max_iterations = 1000;
 
-// A search that ends with both betas this small never left its start.
-constexpr double lv_least_betas = 1e-4;
-
 FinalFit final_fit(models::FittedTimes times) {
     return {.predictions = std::move(times.fitted),
             .u = std::move(times.u),
@@ -50,20 +47,6 @@ FinalFit predict_jelinski_moranda(const models::JmEstimate& estimate, const Mode
         return mean_time_at(estimate.phi * (estimate.total_faults + 1 - static_cast<double>(i)));
     });
     return fit;
-}
-
-models::LvEstimate lv_fit_from_regression(models::Series times, models::LvForm form) {
-    return models::lv_estimate(times, form, models::lv_regression_start(times, form),
-                               lv_max_iterations);
-}
-
-// From (0, 0) the search can fail, or stall and call that a success.
-models::LvEstimate lv_fit_by_likelihood(models::Series times, models::LvForm form) {
-    const models::LvEstimate estimate = models::lv_estimate(times, form, {}, lv_max_iterations);
-    if (estimate.flag != ResultFlag::success || estimate.beta0 + estimate.beta1 < lv_least_betas) {
-        return lv_fit_from_regression(times, form);
-    }
-    return estimate;
 }
 
 FinalFit predict_littlewood_verrall(const models::LvEstimate& estimate, const ModelInputs& inputs) {
@@ -157,18 +140,16 @@ Step run_littlewood_verrall(const ModelInputs& inputs, std::size_t n) {
     const models::Series times = inputs.first_values(n);
     const models::LvForm form = inputs.lv_form;
     const auto estimate = inputs.snapshot().is_maximum_likelihood()
-                              ? lv_fit_by_likelihood(times, form)
+                              ? models::lv_best_estimate(times, form, lv_max_iterations)
                               : models::lv_estimate_least_squares(times, form);
-    // The evaluation always starts from the regression, as the library's own does.
-    const auto forecast = [=, &inputs] {
-        return models::lv_forecast(lv_fit_from_regression(times, form), inputs.values, n);
-    };
     return {
         .flag = estimate.flag,
         .estimates = {estimate.alpha, estimate.beta0, estimate.beta1},
         .most_likely = without_bounds(models::lv_predict_mtbnf(estimate, n)),
         .predict = [=, &inputs] { return predict_littlewood_verrall(estimate, inputs); },
-        .forecast = forecast,
+        // Evaluated under maximum likelihood only, so these are the fits that the library's own
+        // analyses would make.
+        .forecast = [=, &inputs] { return models::lv_forecast(estimate, inputs.values, n); },
     };
 }
 

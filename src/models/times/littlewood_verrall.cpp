@@ -13,7 +13,19 @@ namespace {
 constexpr std::size_t parameter_count = 3;
 constexpr double least = 1e-10F;
 constexpr double most = 1e10;
-constexpr Box bounds{.lower = {least, least, least}, .upper = {most, most, most}};
+// Of beta0 + beta1, in mean times: below it the fit is at the corner.
+constexpr double corner = 1e-4;
+
+double mean_time(Series times) {
+    return sum(times) / static_cast<double>(times.size());
+}
+
+// alpha has no unit; beta0 and beta1 are measured in mean times.
+Box bounds_for(Series times) {
+    const double mean = mean_time(times);
+    return {.lower = {least, least * mean, least * mean},
+            .upper = {most, most * mean, most * mean}};
+}
 
 // i^form for the time that follows `failures` failures.
 double growth_after(LvForm form, std::size_t failures) {
@@ -75,9 +87,9 @@ Expansion likelihood(Series times, LvForm form, const Vector& parameters) {
 }
 
 // The start's scale, with the alpha that is most likely under it.
-Vector starting_point(Series times, LvForm form, LvStart start) {
-    const double beta0 = std::clamp(start.beta0, least, most);
-    const double beta1 = std::clamp(start.beta1, least, most);
+Vector starting_point(Series times, LvForm form, LvStart start, const Box& bounds) {
+    const double beta0 = std::clamp(start.beta0, bounds.lower[1], bounds.upper[1]);
+    const double beta1 = std::clamp(start.beta1, bounds.lower[2], bounds.upper[2]);
     LogSum spread;
     for (std::size_t i = 0; i < times.size(); ++i) {
         spread.add(times[i] / (beta0 + beta1 * growth_after(form, i)));
@@ -99,6 +111,7 @@ LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterati
         return {.flag = ResultFlag::not_appropriate, .form = form};
     }
     const double growth = mean_growth(form, static_cast<double>(times.size()));
+    const Box bounds = bounds_for(times);
     const TrustRegionProblem problem{
         .objective = [&](const Vector& point) { return likelihood(times, form, point); },
         .size = parameter_count,
@@ -107,7 +120,7 @@ LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterati
         .step_tolerance = 1e-4F,
         .gradient_tolerance = 1e-8F,
         .units = [&](const Vector& point) { return natural_units(point, growth); }};
-    const auto minimum = trust_region_minimum(problem, starting_point(times, form, start));
+    const auto minimum = trust_region_minimum(problem, starting_point(times, form, start, bounds));
     return {.flag = minimum.flag,
             .form = form,
             .alpha = minimum.point[0],
@@ -117,20 +130,38 @@ LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterati
             .objective = minimum.value};
 }
 
+LvEstimate lv_best_estimate(Series times, LvForm form, int max_iterations) {
+    const LvEstimate regression =
+        lv_estimate(times, form, lv_regression_start(times, form), max_iterations);
+    const LvEstimate origin = lv_estimate(times, form, {}, max_iterations);
+    const auto is_maximum = [&](const LvEstimate& fit) {
+        return fit.flag == ResultFlag::success && !lv_is_at_corner(fit, times);
+    };
+    if (is_maximum(origin) &&
+        (!is_maximum(regression) || origin.objective < regression.objective)) {
+        return origin;
+    }
+    return regression;
+}
+
+bool lv_is_at_corner(const LvEstimate& estimate, Series times) {
+    return estimate.beta0 + estimate.beta1 < corner * mean_time(times);
+}
+
 LvEstimate lv_estimate_regression(Series times, LvForm form) {
     const auto n = static_cast<double>(times.size());
-    const double mean_time = sum(times) / n;
+    const double mean = mean_time(times);
     const double centre = mean_growth(form, n);
     double covariance = 0;
     double variance = 0;
     for (std::size_t i = 0; i < times.size(); ++i) {
         const double deviation = growth_after(form, i) - centre;
-        covariance += deviation * (times[i] - mean_time);
+        covariance += deviation * (times[i] - mean);
         variance += deviation * deviation;
     }
 
     const double beta1 = covariance / variance;
-    const double beta0 = mean_time - beta1 * centre;
+    const double beta0 = mean - beta1 * centre;
     if (!can_be_fitted(times) || !all_finite({beta0, beta1})) {
         return {.flag = ResultFlag::not_appropriate, .form = form};
     }
@@ -186,8 +217,7 @@ Forecast lv_forecast(const LvEstimate& estimate, Series times, std::size_t fitte
 Forecasts lv_applicability_run(Series times, PrefixRange range, LvForm form, int max_iterations) {
     return forecast_prefixes(range, times.size(), [&](std::size_t fitted) {
         const Series prefix = times.first(fitted);
-        const LvStart start = lv_regression_start(prefix, form);
-        return lv_forecast(lv_estimate(prefix, form, start, max_iterations), times, fitted);
+        return lv_forecast(lv_best_estimate(prefix, form, max_iterations), times, fitted);
     });
 }
 

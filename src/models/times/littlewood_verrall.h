@@ -11,7 +11,7 @@ namespace models {
 
 enum class LvForm { linear = 1, quadratic = 2 };
 
-// Where the maximum-likelihood search starts. Values are clamped into [1e-10, 1e10].
+// Where the maximum-likelihood search starts. Values are clamped into the bounds of the fit.
 struct LvStart {
     double beta0 = 0;
     double beta1 = 0;
@@ -29,8 +29,19 @@ struct LvEstimate {
     double objective = 0; // -ln of the likelihood, or the sum of squares
 };
 
-// The maximum-likelihood fit.
+// The maximum-likelihood fit. alpha lies in [1e-10, 1e10], and beta0 and beta1, which are times,
+// in that range times the mean of the times: so the same data in any unit give the same fit.
 LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations);
+
+// The better of the fits from (0, 0) and from `lv_regression_start`, for callers that leave the
+// start to the library: the lower -ln L of those that succeeded away from the corner (see
+// `lv_is_at_corner`), or else the fit from the regression start.
+LvEstimate lv_best_estimate(Series times, LvForm form, int max_iterations);
+
+// Whether a fit ended where beta0 + beta1 is below 1e-4 times the mean time: either the search
+// never left its start at (0, 0), or the first times are 0, and the likelihood grows without bound
+// as psi(1) goes to 0. Neither is a maximum.
+bool lv_is_at_corner(const LvEstimate& estimate, Series times);
 
 // The regression of the times on i^form, with alpha = 2 so that the mean is psi itself.
 LvEstimate lv_estimate_least_squares(Series times, LvForm form);
@@ -51,7 +62,7 @@ FittedTimes lv_predict_fitted(const LvEstimate& estimate, Series times);
 // Judges the estimate from the first `fitted` times by the one after them.
 Forecast lv_forecast(const LvEstimate& estimate, Series times, std::size_t fitted);
 
-// Fits each prefix from its regression start.
+// Fits each prefix by `lv_best_estimate`.
 Forecasts lv_applicability_run(Series times, PrefixRange range, LvForm form, int max_iterations);
 
 // -ln of the likelihood at (alpha, beta0, beta1), and its derivatives. The Hessian is made
