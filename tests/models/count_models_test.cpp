@@ -83,6 +83,24 @@ TEST(BrooksMotley, DoesNotPassItsStartOffAsTheEstimate) {
     expect_close(bm_fit(BmVariant::poisson, data), {664.0767, 0.999F}, search_tolerance);
 }
 
+TEST(BrooksMotley, FindsTheSameInAnyUnitOfTime) {
+    // q is a probability per unit of time: in a unit u times smaller it is 1 - (1 - q)^(1/u). The
+    // values in the file's unit come from the reference; with N on its bound, only the steps in q
+    // can end the search, and a q of 1e-5 had to be as settled as one of 0.7.
+    const std::vector<double> burst{30, 0, 0, 0};
+    for (const double unit : {1.0, 24.0, 86400.0}) {
+        SCOPED_TRACE(unit);
+        const auto in_unit = [unit](double q) { return 1 - std::pow(1 - q, 1 / unit); };
+        const std::vector<double> weeks_of_seven(4, 7 * unit);
+        const std::vector<double> periods(tandem.size(), unit);
+        expect_close(bm_fit(BmVariant::poisson,
+                            {burst, weeks_of_seven, std::vector(4, 1.0), found_before(burst)}),
+                     {30 + 0.001F, in_unit(0.7204885)}, search_tolerance);
+        expect_close(bm_fit(BmVariant::binomial, {tandem, periods, ones, before}),
+                     {110.9536, in_unit(0.1075186)}, search_tolerance);
+    }
+}
+
 TEST(BrooksMotley, PredictsFromTheFaultsExposed) {
     const BmParameters parameters{.total_faults = 100, .q = 0.5, .alpha = 0.8};
     expect_close({bm_predict_period(parameters, 2, 0.5, 10)}, {(50 - 8) * 0.75});

@@ -37,6 +37,13 @@ Curve log_survival(double q, double length) {
     return {length * std::log1p(-q), slope, slope / (1 - q)};
 }
 
+// How finely a step in q is judged. Over a period of mean length T, q finds about q T of the
+// faults, so a step in q counts as short in 1 / T, whatever the unit of time; never more coarsely
+// than in q itself, as up to periods of length 1.
+double settled_q_step(const BmData& data) {
+    return std::min(1.0, static_cast<double>(data.lengths.size()) / sum(data.lengths));
+}
+
 // The probability that it is found.
 Curve detection(double q, double length) {
     const Curve log = log_survival(q, length);
@@ -177,7 +184,8 @@ BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters
         .bounds = bounds,
         .max_iterations = max_iterations,
         .step_tolerance = 1e-4F,
-        .gradient_tolerance = 1e-4F};
+        .gradient_tolerance = 1e-4F,
+        .settled_step = {1, settled_q_step(data), 1}};
     const auto minimum = trust_region_minimum(problem, {start.total_faults, start.q});
 
     BmEstimate estimate{minimum.flag, parameters(minimum.point), minimum.iterations};

@@ -162,7 +162,8 @@ std::variant<Iterate, ResultFlag> descend(const TrustRegionProblem& problem, con
 bool step_is_negligible(const TrustRegionProblem& problem, const Iterate& from,
                         const Iterate& next) {
     const auto is_short = [&](const Vector& step) {
-        return norm(divided(step, from.units)) < problem.step_tolerance;
+        return norm(divided(divided(step, from.units), problem.settled_step)) <
+               problem.step_tolerance;
     };
     if (!is_short(difference(next.point, from.point))) {
         return false;

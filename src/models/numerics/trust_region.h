@@ -25,6 +25,10 @@ struct TrustRegionProblem {
     // The search compares steps, gradients and curvatures across the parameters. Where those can
     // be of any size, this gives the unit to measure each in, near a point.
     std::function<Vector(const Vector&)> units = [](const Vector&) { return Vector{1, 1, 1}; };
+    // A step is short if it is within the step tolerance times this in each parameter, measured in
+    // its unit. Where a parameter's size depends on the unit of time of the data, this keeps the
+    // test the same in any unit.
+    Vector settled_step{1, 1, 1};
 };
 
 struct TrustRegionResult {
