@@ -125,11 +125,19 @@ int chosen_radio(const Dialog& dialog, std::initializer_list<int> buttons) {
     return marked != buttons.end() ? *marked : 0;
 }
 
+// A dialog that would run past the right or bottom edge of the screen moves back onto it; where it
+// is larger than the screen, its left and top edges stay on it.
 void center_dialog(Dialog& dialog, int downward_offset) {
     const platform::Rect area = platform::main_client_area();
+    const platform::Rect desktop = platform::desktop_area();
     const platform::Size size = dialog.size();
-    dialog.move({std::max(area.left + (area.width() - size.width) / 2, 0),
-                 std::max(area.top + (area.height() - size.height) / 2, 0) + downward_offset});
+    const auto on_screen = [](int start, int length, int end) {
+        return std::max(std::min(start, end - length), 0);
+    };
+    dialog.move(
+        {on_screen(area.left + (area.width() - size.width) / 2, size.width, desktop.right),
+         on_screen(area.top + (area.height() - size.height) / 2, size.height, desktop.bottom) +
+             downward_offset});
 }
 
 bool validate_edit_field(std::string_view text, std::string_view mask) {

@@ -178,6 +178,13 @@ TEST_F(Dialogs, CentreOverTheMainWindowButStayOnTheScreen) {
     const Rect cornered = place_over({5, 5, 105, 105});
     EXPECT_EQ(cornered.left, 0);
     EXPECT_EQ(cornered.top, 0);
+
+    const Rect screen = platform::desktop_area();
+    const Rect far_corner =
+        place_over({screen.right - 100, screen.bottom - 100, screen.right, screen.bottom});
+    EXPECT_LE(far_corner.right, screen.right);
+    EXPECT_LE(far_corner.bottom, screen.bottom);
+    EXPECT_GT(far_corner.left, screen.right / 2); // moved back, not recentred
 }
 
 // However short its text, a message box leaves its caption as much room as a dialog does, but for
