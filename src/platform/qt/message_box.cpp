@@ -30,9 +30,11 @@ qt::MessageBox::MessageBox(const Message& shown, const std::vector<Answer>& offe
         }
     }
     // Qt sizes the box by its text, which can leave too little room for a short text's caption.
-    auto& grid = static_cast<QGridLayout&>(*layout());
-    grid.addItem(new QSpacerItem(width_for_caption(*this), 0), grid.rowCount(), 0, 1,
-                 grid.columnCount());
+    // Its layout is a grid; were it ever not, the box would keep Qt's own width.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        grid->addItem(new QSpacerItem(width_for_caption(*this), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
 }
 
 namespace {
