@@ -48,11 +48,12 @@ std::optional<FailureDataWorkspace> read_data_file(const path& file) try {
 // The file's data, once it is certain that they can and may take the place of the present ones.
 std::optional<FailureDataWorkspace> open_data_file(Application& app, const path& file) {
     std::optional<FailureDataWorkspace> data = read_data_file(file);
+    // Only unsaved data raise the question, and only then may it end in a save to this very file.
+    const bool may_save = workspace::has_unsaved_data(app.data);
     if (!data || !may_discard_data(app, about_current_file(resources::save_before_open, app))) {
         return std::nullopt;
     }
-    // That question may have ended in a save to this very file.
-    if (workspace::file_changed(*data)) {
+    if (may_save && workspace::file_changed(*data)) {
         data = read_data_file(file);
     }
     if (data && data->working.unit == workspace::TimeUnit::unknown) {
