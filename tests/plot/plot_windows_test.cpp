@@ -58,6 +58,20 @@ protected:
         });
     }
 
+    // Picks colour 13 for the third series in Set Up Colors, then OK or Cancel.
+    void choose_colour_for_third_series(bool confirmed) {
+        desktop.expect_dialog("Set Up Colors", [confirmed](driver::Dialog& dialog) {
+            dialog.click(resources::colours_dialog::first_series + 2);
+            dialog.click(resources::colours_dialog::first_colour + 13);
+            if (confirmed) {
+                dialog.ok();
+            } else {
+                dialog.cancel();
+            }
+        });
+        window().choose(command::choose_colours);
+    }
+
     void expect_file(const std::string& caption, const std::string& name) {
         expect_ok(caption, resources::file_dialog::name, name);
     }
@@ -211,12 +225,7 @@ TEST_F(PlotWindow, NewDataTakeTheFirstWindowOrStartAfresh) {
 // Colour or black and white stays with the slot; the colours chosen come with the copy.
 TEST_F(PlotWindow, ACopyTakesTheColoursButNotTheColourModeOfItsSource) {
     open_times();
-    desktop.expect_dialog("Set Up Colors", [](driver::Dialog& dialog) {
-        dialog.click(resources::colours_dialog::first_series + 2);
-        dialog.click(resources::colours_dialog::first_colour + 13);
-        dialog.ok();
-    });
-    window().choose(command::choose_colours);
+    choose_colour_for_third_series(true);
     SeriesColours chosen = default_colours;
     chosen[2] = {255, 128, 0};
 
@@ -237,12 +246,7 @@ TEST_F(PlotWindow, ACopyTakesTheColoursButNotTheColourModeOfItsSource) {
 
 TEST_F(PlotWindow, AColourChosenBeforeCancelShowsAtTheNextDrawInColour) {
     open_times();
-    desktop.expect_dialog("Set Up Colors", [](driver::Dialog& dialog) {
-        dialog.click(resources::colours_dialog::first_series + 2);
-        dialog.click(resources::colours_dialog::first_colour + 13);
-        dialog.cancel();
-    });
-    window().choose(command::choose_colours);
+    choose_colour_for_third_series(false);
     EXPECT_EQ(view().current_colours, default_colours);
     window().choose(command::draw_in_black);
     EXPECT_EQ(view().current_colours, all_black);
