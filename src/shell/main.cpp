@@ -3,11 +3,13 @@
 #include "platform/locations.h"
 #include "resources/main_window.h"
 #include "shell/main_window.h"
+#include "support/files.h"
 
 #include <cstdlib>
 #include <new>
 
 int main() {
+    support::report_failed_writes();
     const platform::Application desktop("TRELK");
     try {
         shell::Application app(platform::configuration_directory());

@@ -7,7 +7,6 @@
 #include "simulator/simulation.h"
 #include "support/files.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
@@ -92,9 +91,7 @@ void tarvind(const std::vector<std::string>& words) {
 } // namespace simulator
 
 int main(int argc, char** argv) {
-    // A reader that has gone, or a file at its size limit, is a failed write to be reported.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    support::report_failed_writes();
     try {
         simulator::tarvind({argv + 1, argv + argc});
         return EXIT_SUCCESS;

@@ -3,6 +3,7 @@
 #include "support/numbers.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,10 +39,35 @@ std::error_code close_after(std::error_code earlier, int file) {
     return earlier || closed ? earlier : last_error();
 }
 
-struct FileKindCategory : std::error_category {
-    const char* name() const noexcept override { return "file kind"; }
-    std::string message(int) const override { return "Not a regular file"; }
+enum class FileFault { not_a_regular_file = 1, no_pipe_reader };
+
+struct FileFaultCategory : std::error_category {
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int fault) const override {
+        return fault == static_cast<int>(FileFault::no_pipe_reader) ? "Nothing reads the pipe"
+                                                                    : "Not a regular file";
+    }
 };
+
+std::error_code file_fault(FileFault fault) {
+    static const FileFaultCategory category;
+    return {static_cast<int>(fault), category};
+}
+
+// A rewrite in place that failed, and whose old content could not be written back either. The
+// value is the reason why the rewrite failed, and compares equal to it.
+struct DamagedFileCategory : std::error_category {
+    const char* name() const noexcept override { return "damaged file"; }
+    std::string message(int reason) const override {
+        return std::generic_category().message(reason) +
+               ", and the old content could not be written back";
+    }
+    std::error_condition default_error_condition(int reason) const noexcept override {
+        return std::generic_category().default_error_condition(reason);
+    }
+};
+
+const DamagedFileCategory damaged_file_category;
 
 std::error_code check_regular(const struct stat& status) {
     if (S_ISREG(status.st_mode)) {
@@ -78,7 +104,7 @@ std::error_code write_all(int file, std::string_view content) {
 std::error_code write_in_place(const fs::path& path, std::string_view content) {
     const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
-        return last_error();
+        return errno == ENXIO ? file_fault(FileFault::no_pipe_reader) : last_error();
     }
     const int flags = fcntl(file, F_GETFL);
     if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -158,6 +184,61 @@ std::error_code write_beside_and_rename(const fs::path& target, std::string_view
     return error;
 }
 
+// A folder that the user may not write, or whose sticky bit keeps another's file from being
+// replaced: no draft can take the file's place there.
+bool forbids_a_draft(std::error_code error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+           error == std::errc::read_only_file_system;
+}
+
+std::error_code write_from_start(int file, std::string_view content) {
+    return lseek(file, 0, SEEK_SET) == 0 ? write_all(file, content) : last_error();
+}
+
+std::error_code truncate_and_flush(int file, std::size_t size) {
+    const bool done = ftruncate(file, static_cast<off_t>(size)) == 0 && fsync(file) == 0;
+    return done ? std::error_code{} : last_error();
+}
+
+// Writes the content over the old one. On a failure the old content is written back where it may
+// have been overwritten: only up to where the failed write reached, since beyond a file-size limit
+// no byte can be written again, or all of it once a shorter content may have cut it short.
+std::error_code overwrite(int file, std::string_view content, std::string_view old) {
+    std::error_code error = write_from_start(file, content);
+    const off_t reached = lseek(file, 0, SEEK_CUR);
+    if (!error) {
+        error = truncate_and_flush(file, content.size());
+    }
+    if (!error) {
+        return {};
+    }
+    const bool cut_short = reached < 0 || static_cast<std::size_t>(reached) >= content.size();
+    const std::size_t spoilt =
+        cut_short ? old.size() : std::min(static_cast<std::size_t>(reached), old.size());
+    const bool restored =
+        !write_from_start(file, old.substr(0, spoilt)) && !truncate_and_flush(file, old.size());
+    return restored ? error : std::error_code{error.value(), damaged_file_category};
+}
+
+// Where no draft can be made, the file is written over, its old content kept in memory to be put
+// back if that fails. Only a kill in the midst of it can lose the old content.
+std::error_code rewrite_in_place(const fs::path& target, std::string_view content) {
+    const int file = open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        return last_error();
+    }
+    struct stat status {};
+    std::string old;
+    std::error_code error = fstat(file, &status) == 0 ? check_regular(status) : last_error();
+    if (!error) {
+        error = read_all(file, old);
+    }
+    if (!error) {
+        error = overwrite(file, content, old);
+    }
+    return close_after(error, file);
+}
+
 } // namespace
 
 FileContent read_file(const fs::path& path) {
@@ -186,8 +267,20 @@ FileContent read_regular_file(const fs::path& path) {
 }
 
 std::error_code not_a_regular_file() {
-    static const FileKindCategory category;
-    return {1, category};
+    return file_fault(FileFault::not_a_regular_file);
+}
+
+std::error_code no_pipe_reader() {
+    return file_fault(FileFault::no_pipe_reader);
+}
+
+bool old_content_lost(std::error_code error) {
+    return error.category() == damaged_file_category;
+}
+
+void report_failed_writes() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::error_code replace_file(const fs::path& path, std::string_view content) {
@@ -202,7 +295,9 @@ std::error_code replace_file(const fs::path& path, std::string_view content) {
     if (exists && access(path.c_str(), W_OK) != 0) {
         return last_error();
     }
-    return write_beside_and_rename(follow_links(path), content, exists ? &old : nullptr);
+    const fs::path target = follow_links(path);
+    const std::error_code error = write_beside_and_rename(target, content, exists ? &old : nullptr);
+    return exists && forbids_a_draft(error) ? rewrite_in_place(target, content) : error;
 }
 
 } // namespace support

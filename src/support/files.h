@@ -25,11 +25,25 @@ FileContent read_regular_file(const std::filesystem::path& path);
 // Why `read_regular_file` refuses a pipe or a device.
 std::error_code not_a_regular_file();
 
+// Why `replace_file` refuses a pipe that nothing reads.
+std::error_code no_pipe_reader();
+
 // Creates the file or replaces its content, all or nothing: the old content survives a full disk,
 // or a kill at any moment. Permissions and symbolic links survive too, and a write-protected file
 // is refused. A device or a pipe has no content to lose and is simply written; a pipe only while
 // something reads it.
+//
+// In a folder where no file can be made beside it, the file is written over instead, and its old
+// content is written back if that fails. There only a kill in the midst of it, or a failure to
+// write the old content back, can spoil the file; the second is told by `old_content_lost`.
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& path,
                                            std::string_view content);
+
+// Whether the failed `replace_file` left neither the old content nor the new one.
+bool old_content_lost(std::error_code error);
+
+// Makes a write to a pipe whose reader has gone, or past the file-size limit, fail with an error to
+// report rather than end the program, and with it the user's unsaved work.
+void report_failed_writes();
 
 } // namespace support

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,19 +47,42 @@ std::filesystem::path source_path(const std::string& name) {
 Outcome run_program(const Invocation& invocation) {
     const ScratchDirectory streams;
     streams.write("in", invocation.input);
+    const int exit_code =
+        wait_for_child(start_child([&]() -> int { become(invocation, streams.path); }));
+    return {.exit_code = exit_code, .out = streams.read("out"), .err = streams.read("err")};
+}
+
+pid_t start_child(const std::function<int()>& work) {
     const pid_t child = fork();
     if (child < 0) {
         throw std::system_error(errno, std::generic_category(), "fork");
     }
     if (child == 0) {
-        become(invocation, streams.path);
+        _exit(work());
     }
+    return child;
+}
+
+int wait_for_child(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    return {.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
-            .out = streams.read("out"),
-            .err = streams.read("err")};
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int run_in_child(const std::function<int()>& work) {
+    return wait_for_child(start_child(work));
+}
+
+void drop_root_privileges() {
+    if (geteuid() != 0) {
+        return;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+        setuid(nobody->pw_uid) != 0) {
+        _exit(126);
+    }
 }
 
 } // namespace harness

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace harness {
@@ -27,5 +29,14 @@ struct Outcome {
 
 // Runs a program to its end.
 Outcome run_program(const Invocation& invocation);
+
+// Forks a child that does the work and exits with the number that the work returns.
+pid_t start_child(const std::function<int()>& work);
+// The child's exit code, or 128 + the signal that killed it.
+int wait_for_child(pid_t child);
+int run_in_child(const std::function<int()>& work);
+
+// In a child run by root: takes the rights of "nobody", for whom permissions stop writes.
+void drop_root_privileges();
 
 } // namespace harness

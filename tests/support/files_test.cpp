@@ -1,12 +1,16 @@
 #include "harness/full_disk.h"
 #include "harness/named_pipe.h"
+#include "harness/pipe_head.h"
+#include "harness/programs.h"
 #include "harness/scratch_directory.h"
 #include "support/files.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -62,7 +66,8 @@ TEST(ReplaceFile, WritesIntoAPipeOnlyWhileSomethingReadsIt) {
     const harness::ScratchDirectory directory;
     const fs::path pipe = directory.path / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(replace_file(pipe, "lost"), std::errc::no_such_device_or_address);
+    EXPECT_EQ(replace_file(pipe, "lost"), no_pipe_reader());
+    EXPECT_EQ(no_pipe_reader().message(), "Nothing reads the pipe");
 
     const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -71,6 +76,98 @@ TEST(ReplaceFile, WritesIntoAPipeOnlyWhileSomethingReadsIt) {
     received.resize(std::max<ssize_t>(read(reader, received.data(), received.size()), 0));
     close(reader);
     EXPECT_EQ(received, "content");
+}
+
+// More than a pipe holds, so that the writer is still writing when the reader stops.
+const std::string long_content(1 << 20, 'x');
+
+TEST(ReplaceFile, APipeWhoseReaderStopsEarlyIsAFailedWrite) {
+    const harness::ScratchDirectory directory;
+    const fs::path pipe = directory.path / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t writer = harness::start_child([&] {
+        report_failed_writes();
+        std::error_code error = no_pipe_reader();
+        for (int attempt = 0; attempt < 10000 && error == no_pipe_reader(); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            error = replace_file(pipe, long_content);
+        }
+        return error == std::errc::broken_pipe ? 0 : 1;
+    });
+    harness::PipeHead head(pipe, 100);
+    EXPECT_EQ(head.received(), long_content.substr(0, 100));
+    EXPECT_EQ(harness::wait_for_child(writer), 0); // not 128 + SIGPIPE
+}
+
+TEST(ReplaceFile, AFileSizeLimitIsAFailedWriteThatLeavesNoDraft) {
+    const harness::ScratchDirectory directory;
+    const std::string old(3000, 'o');
+    const fs::path file = directory.write("data", old);
+    const int outcome = harness::run_in_child([&] {
+        report_failed_writes();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 2048;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return replace_file(file, std::string(3000, 'n')) == std::errc::file_too_large ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0); // not 128 + SIGXFSZ
+    EXPECT_EQ(directory.read("data"), old);
+    EXPECT_THAT(directory.names(), ElementsAre("data"));
+}
+
+// A file that the user may write, in a folder that the user may not: a shared folder.
+struct LockedFolder : testing::Test {
+    LockedFolder() {
+        fs::permissions(file, static_cast<fs::perms>(0666));
+        fs::permissions(folder.path, static_cast<fs::perms>(0555));
+    }
+    ~LockedFolder() override { fs::permissions(folder.path, fs::perms::owner_all); }
+
+    // What replacing the file gives, done with the rights of a user who does not own the folder.
+    static std::error_code replace_as_user(const fs::path& file, std::string_view content,
+                                           rlim_t file_size_limit = RLIM_INFINITY) {
+        const int outcome = harness::run_in_child([&] {
+            harness::drop_root_privileges();
+            report_failed_writes();
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = std::min(limit.rlim_max, file_size_limit);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            return replace_file(file, content).value();
+        });
+        return {outcome, std::generic_category()};
+    }
+
+    const harness::ScratchDirectory folder;
+    const fs::path file = folder.write("data", "old content");
+};
+
+TEST_F(LockedFolder, TheFileIsRewrittenInPlace) {
+    const auto permissions = fs::status(file).permissions();
+    for (const std::string content : {"new", "newer and longer"}) {
+        EXPECT_FALSE(replace_as_user(file, content));
+        EXPECT_EQ(folder.read("data"), content);
+    }
+    EXPECT_EQ(fs::status(file).permissions(), permissions);
+    EXPECT_THAT(folder.names(), ElementsAre("data"));
+}
+
+TEST_F(LockedFolder, ARewriteThatFailsPutsTheOldContentBack) {
+    // The limit falls within the old content, and beyond it.
+    for (const rlim_t limit : {4, 14}) {
+        EXPECT_EQ(replace_as_user(file, "much longer new content", limit),
+                  std::errc::file_too_large);
+        EXPECT_EQ(folder.read("data"), "old content");
+    }
+}
+
+TEST_F(LockedFolder, ANewFileOrOneThatTheUserMayNotWriteIsRefused) {
+    fs::permissions(file, static_cast<fs::perms>(0444));
+    EXPECT_EQ(replace_as_user(file, "new"), std::errc::permission_denied);
+    EXPECT_EQ(replace_as_user(folder.path / "new", "new"), std::errc::permission_denied);
+    EXPECT_EQ(folder.read("data"), "old content");
+    EXPECT_THAT(folder.names(), ElementsAre("data"));
 }
 
 TEST(Files, FailuresReachTheCaller) {
