@@ -285,6 +285,11 @@ std::string Desktop::help_topic() const {
     return viewer && viewer->isVisible() ? viewer->browser->source().fileName().toStdString() : "";
 }
 
+std::string Desktop::help_text() const {
+    const auto& viewer = toolkit().help_viewer;
+    return viewer ? viewer->browser->toPlainText().toStdString() : "";
+}
+
 bool Desktop::has_quit() const {
     return toolkit().quit_requested;
 }

@@ -149,6 +149,8 @@ public:
     // The file name of the topic that the viewer shows, such as "1000-1100-10000-open.md"; "" when
     // it is closed.
     std::string help_topic() const;
+    // What the viewer shows, as plain text.
+    std::string help_text() const;
 
     // Whether platform::quit() has been called.
     bool has_quit() const;

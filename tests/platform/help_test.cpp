@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
+#include "harness/named_pipe.h"
 #include "harness/scratch_directory.h"
 #include "platform/locations.h"
 
@@ -37,6 +39,25 @@ TEST(Help, FindsEveryTopicThatAnswersAContext) {
     folder.write("3260-3300-cumulative.md", "");
     EXPECT_EQ(platform::find_help_topics(folder.path, 3300).size(), 2U);
     EXPECT_EQ(platform::find_help_topics(folder.path, 3260).size(), 1U);
+}
+
+// The viewer would wait for a program to write into the pipe.
+TEST(Help, ATopicThatIsAPipeIsRefusedByName) {
+    const driver::Desktop desktop;
+    const harness::ScratchDirectory folder;
+    std::filesystem::create_directory(folder.path / "TRELK");
+    const harness::NamedPipe index(folder.path / "TRELK/index.md");
+    const harness::NamedPipe topic(folder.path / "TRELK/1100-open.md");
+    platform::set_help_directory(folder.path);
+
+    platform::show_help_index("TRELK");
+    EXPECT_EQ(desktop.help_text(),
+              "Cannot show the help in " + index.path().string() + ":  Not a regular file.");
+    platform::show_help_context("TRELK", 1100);
+    EXPECT_EQ(desktop.help_text(),
+              "Cannot show the help in " + topic.path().string() + ":  Not a regular file.");
+    EXPECT_FALSE(index.was_opened());
+    EXPECT_FALSE(topic.was_opened());
 }
 
 TEST(Help, IsFoundFromTheBuildTree) {

@@ -13,6 +13,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/toolkit.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +47,26 @@ void loosen(QTextDocument& document, int line) {
 
 } // namespace
 
-HelpViewer::HelpViewer() : browser(new QTextBrowser) {
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    if (!name.isLocalFile()) {
+        return QTextBrowser::loadResource(type, name);
+    }
+    const fs::path file = name.toLocalFile().toStdString();
+    const support::FileContent content = support::read_regular_file(file);
+    const bool is_topic =
+        type == QTextDocument::MarkdownResource || type == QTextDocument::HtmlResource;
+    if (content.error && !is_topic) {
+        return {};
+    }
+    if (content.error) {
+        refusal =
+            "Cannot show the help in " + file.string() + ":  " + content.error.message() + ".";
+        return to_qt(refusal);
+    }
+    return QByteArray::fromStdString(content.text);
+}
+
+HelpViewer::HelpViewer() : browser(new HelpBrowser) {
     auto* back = new QPushButton("&Back");
     auto* index = new QPushButton("&Index");
     auto* leave = new QPushButton("&Close");
@@ -88,6 +108,10 @@ void HelpViewer::show_topic(const fs::path& topic) {
 }
 
 void HelpViewer::topic_changed() {
+    if (!browser->refusal.empty()) {
+        browser->setPlainText(to_qt(browser->refusal));
+        browser->refusal.clear();
+    }
     loosen(*browser->document(), fontMetrics().height());
     setWindowTitle(QCoreApplication::applicationName() +
                    " Help: " + browser->document()->begin().text());

@@ -8,13 +8,22 @@
 
 namespace platform::qt {
 
+// Reads topics as TRELK reads every other file, so that a pipe where a topic should be is refused
+// at once rather than waited on.
+class HelpBrowser : public QTextBrowser {
+public:
+    QVariant loadResource(int type, const QUrl& name) override;
+
+    std::string refusal; // why the last topic could not be read, naming it; "" when it could
+};
+
 class HelpViewer : public QWidget {
 public:
     HelpViewer();
 
     void show_topic(const std::filesystem::path& topic);
 
-    QTextBrowser* const browser;
+    HelpBrowser* const browser;
     std::string request; // what was last asked for, as "TRELK/1100"
 
 private:
