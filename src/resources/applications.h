@@ -40,6 +40,10 @@ inline const Message too_many_applications{
     MessageIcon::error};
 inline const Message no_application_file{"File name was not specified.  Enter a file name.",
                                          "Application setup error"};
+inline const Message unquotable_application_path{
+    "The path \"%s\" holds a double quote, so it cannot be stored as a command line.  Rename the "
+    "program or its folder.",
+    "Application setup error"};
 inline const Message application_name_in_use{
     "This application name is already in use.  Choose another name for the application.",
     "Application setup error"};

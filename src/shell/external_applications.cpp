@@ -66,8 +66,10 @@ void SETUPAPPMSGPROC(Dialog& dialog, const DialogEvent& event, Profile& profile)
     const auto path = std::filesystem::absolute(dialog.text(field::directory) + file_name, ignored);
     const std::optional<std::string> command_line = command_line_of(path.string());
 
-    if (file_name.empty() || !std::filesystem::is_regular_file(path, ignored) || !command_line) {
+    if (file_name.empty() || !std::filesystem::is_regular_file(path, ignored)) {
         ui::refuse(dialog, resources::no_application_file);
+    } else if (!command_line) {
+        ui::refuse(dialog, filled(resources::unquotable_application_path, path.c_str()));
     } else if (name.empty() || !platform::is_profile_name(name)) {
         ui::refuse_field(dialog, field::menu_name, resources::bad_application_name);
     } else if (!profile.value(section, name).value_or("").empty()) {

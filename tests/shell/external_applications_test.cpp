@@ -262,6 +262,26 @@ TEST_F(ExternalApplications, SetupRefusesANameThatIsEmptyTakenOrUnfitAndAMissing
     EXPECT_THAT(application_items(), ElementsAre("Tool"));
 }
 
+// A command line has no way to hold a double quote within a program's path.
+TEST_F(ExternalApplications, SetupRefusesAProgramWhosePathHoldsADoubleQuote) {
+    const auto folder = directory.path / "say \"hi\"";
+    std::filesystem::create_directory(folder);
+    const std::string program = write_program("tool.sh", "true");
+    std::filesystem::rename(directory.path / program, folder / program);
+    desktop.expect_dialog("Application Setup", [&](driver::Dialog& dialog) {
+        dialog.type(setup::menu_name, "Quoted");
+        dialog.type(setup::file_name, program);
+        dialog.type(setup::directory, folder.string() + "/");
+        desktop.expect_message("The path \"" + (folder / program).string() +
+                               "\" holds a double quote, so it cannot be stored as a command "
+                               "line.  Rename the program or its folder.");
+        dialog.ok();
+        dialog.cancel();
+    });
+    choose(command::add_application);
+    EXPECT_THAT(application_items(), ElementsAre());
+}
+
 TEST_F(ExternalApplications, RemoveTakesThemOffTheMenuAndRestoreBringsBackTheLast) {
     const std::string program = write_program("tool.sh", "true");
     for (const std::string name : {"One", "Two", "Three"}) {
