@@ -81,6 +81,10 @@ inline const Message replace_file_question{"File \"%s\" exists.  Replace anyway?
                                            MessageIcon::question};
 inline const Message file_not_saved{"Cannot save file \"%s\":  %s.  Nothing has been changed.",
                                     "File save error", MessageIcon::error};
+inline const Message file_damaged_by_save{
+    "Cannot save file \"%s\":  %s, so the file is damaged.  The data are still here:  save them "
+    "under another name.",
+    "File save error", MessageIcon::error};
 inline const Message no_memory_to_save{"Global memory could not be allocated during a file save.",
                                        "File save error", MessageIcon::error};
 

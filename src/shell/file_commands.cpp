@@ -4,6 +4,7 @@
 #include "resources/file_dialogs.h"
 #include "resources/main_window.h"
 #include "shell/filter_commands.h"
+#include "support/files.h"
 #include "ui/file_dialog.h"
 #include "ui/messages.h"
 #include "workspace/data_file.h"
@@ -64,7 +65,10 @@ std::optional<FailureDataWorkspace> open_data_file(Application& app, const path&
 
 bool save_to(Application& app, const path& file) try {
     if (const std::error_code error = workspace::write_data_file(app.data, file)) {
-        show_message(filled(resources::file_not_saved, file.c_str(), error.message().c_str()));
+        const platform::Message& message = support::old_content_lost(error)
+                                               ? resources::file_damaged_by_save
+                                               : resources::file_not_saved;
+        show_message(filled(message, file.c_str(), error.message().c_str()));
         return false;
     }
     plot::refresh_plot_windows(app.plots);

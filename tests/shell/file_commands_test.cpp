@@ -1,8 +1,12 @@
 #include "harness/full_disk.h"
 #include "harness/named_pipe.h"
+#include "harness/pipe_head.h"
 #include "resources/data_conversion.h"
 #include "resources/plot_window.h"
 #include "shell/trelk_fixture.h"
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace shell {
 namespace {
@@ -260,7 +264,7 @@ TEST_F(FileCommands, ASaveThatFailsSaysSoAndLeavesFileAndDataAsTheyWere) {
     expect_file_dialog("Save As", pipe.path());
     desktop.expect_message("Replace anyway?", Answer::yes);
     desktop.expect_message("Cannot save file \"" + pipe.path().string() +
-                           "\":  No such device or address.  Nothing has been changed.");
+                           "\":  Nothing reads the pipe.  Nothing has been changed.");
     choose(command::save_as);
     EXPECT_EQ(scene(), before);
 
@@ -268,6 +272,26 @@ TEST_F(FileCommands, ASaveThatFailsSaysSoAndLeavesFileAndDataAsTheyWere) {
     EXPECT_FALSE(enabled(command::save));
     EXPECT_FALSE(enabled(command::remove_all_filters));
     EXPECT_THAT(directory.read("data.dat"), HasSubstr("2.875000e+000"));
+}
+
+// More data than a pipe holds, so that TRELK is still writing when the reader stops.
+TEST_F(FileCommands, APipeWhoseReaderStopsEarlyIsASaveThatFails) {
+    open(directory.write("data.dat", numbered_lines("Hours\n", 5000, " 2.5 1\n")));
+    choose(command::hann);
+    const Scene before = scene();
+    const auto pipe = directory.path / "pipe.dat";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto usual_handler = std::signal(SIGPIPE, SIG_IGN); // as TRELK's start does
+    harness::PipeHead head(pipe, 100);
+    expect_file_dialog("Save As", pipe);
+    desktop.expect_message("Replace anyway?", Answer::yes);
+    desktop.expect_message("Cannot save file \"" + pipe.string() +
+                           "\":  Broken pipe.  Nothing has been changed.");
+    choose(command::save_as);
+    std::signal(SIGPIPE, usual_handler);
+    EXPECT_THAT(head.received(), testing::StartsWith("Hours\n"));
+    EXPECT_EQ(head.received().size(), 100U);
+    EXPECT_EQ(scene(), before);
 }
 
 TEST_F(FileCommands, TheDataCommandsWaitForData) {
