@@ -67,7 +67,10 @@ struct DamagedFileCategory : std::error_category {
     }
 };
 
-const DamagedFileCategory damaged_file_category;
+const std::error_category& damaged_file() {
+    static const DamagedFileCategory category;
+    return category;
+}
 
 std::error_code check_regular(const struct stat& status) {
     if (S_ISREG(status.st_mode)) {
@@ -217,11 +220,11 @@ std::error_code overwrite(int file, std::string_view content, std::string_view o
         cut_short ? old.size() : std::min(static_cast<std::size_t>(reached), old.size());
     const bool restored =
         !write_from_start(file, old.substr(0, spoilt)) && !truncate_and_flush(file, old.size());
-    return restored ? error : std::error_code{error.value(), damaged_file_category};
+    return restored ? error : std::error_code{error.value(), damaged_file()};
 }
 
-// Where no draft can be made, the file is written over, its old content kept in memory to be put
-// back if that fails. Only a kill in the midst of it can lose the old content.
+// Where no draft can be made, the file is written over; its old content, kept in memory, is written
+// back if that fails.
 std::error_code rewrite_in_place(const fs::path& target, std::string_view content) {
     const int file = open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
@@ -275,7 +278,7 @@ std::error_code no_pipe_reader() {
 }
 
 bool old_content_lost(std::error_code error) {
-    return error.category() == damaged_file_category;
+    return error.category() == damaged_file();
 }
 
 void report_failed_writes() {
