@@ -278,7 +278,8 @@ TEST(LittlewoodVerrall, FindsNoMaximumWhereTheFirstTimesAreZeros) {
         for (const double step0 : {1.0, 1.01, 1 / 1.01}) {
             for (const double step1 : {1.0, 1.01, 1 / 1.01}) {
                 const double beta0 = std::max(best.beta0 * step0, lowest);
-                EXPECT_GT(lv_profile(later, form, beta0, best.beta1 * step1), best.objective - 1e-6);
+                EXPECT_GT(lv_profile(later, form, beta0, best.beta1 * step1),
+                          best.objective - 1e-6);
             }
         }
     }

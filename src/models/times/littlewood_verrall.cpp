@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t parameter_count = 3;
 constexpr double least = 1e-10F;
 constexpr double most = 1e10;
+
 double mean_time(Series times) {
     return sum(times) / static_cast<double>(times.size());
 }
@@ -126,9 +127,8 @@ LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterati
                               .iterations = minimum.iterations,
                               .objective = minimum.value};
     if (estimate.flag == ResultFlag::success && lv_is_at_corner(estimate, times)) {
-        return {.flag = ResultFlag::not_appropriate,
-                .form = form,
-                .iterations = minimum.iterations};
+        return {
+            .flag = ResultFlag::not_appropriate, .form = form, .iterations = minimum.iterations};
     }
     return estimate;
 }
