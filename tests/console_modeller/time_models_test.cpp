@@ -66,6 +66,17 @@ TEST(TimeModels, LittlewoodVerrall) {
          {"2;1;3;0;7", {"LS MODEL PARAMETERS", {"BETA(0)", -16.96791}, "NEGATIVE ESTIMATE"}}});
 }
 
+// With two zeros first, the search from the usual start ends with beta0 and beta1 on their lower
+// bounds, where the likelihood grows without end: that is no estimate.
+TEST(TimeModels, LittlewoodVerrallRefusesTimesThatStartWithZeros) {
+    const harness::Outcome outcome =
+        play_on_times(std::vector<double>{0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4},
+                      {{"8;1;3;0;1;2;0;500;3;7",
+                        {"INITIAL ESTIMATES TO BE USED", "ENTER MAXIMUM NUMBER OF ITERATIONS",
+                         "**THE DATA ARE NOT APPROPRIATE FOR THE ML MODEL."}}});
+    EXPECT_THAT(outcome.out, Not(HasSubstr("ML MODEL ESTIMATES AFTER")));
+}
+
 TEST(TimeModels, LittlewoodVerrallWithoutAUsableMeanOffersNothingMore) {
     const std::string refusal =
         "**FUTURE PREDICTIONS ARE NOT ALLOWED  BECAUSE THE ESTIMATE FOR THE\n";

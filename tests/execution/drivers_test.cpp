@@ -184,7 +184,7 @@ TEST(Drivers, LittlewoodVerrallDoesNotStallAtItsStart) {
                 testing::ElementsAre(near(5.914, 1e-2), near(5.809, 1e-2), near(11.589, 1e-2)));
 }
 
-TEST(Drivers, LittlewoodVerrallKeepsTheBetterOfItsTwoStarts) {
+TEST(Drivers, LittlewoodVerrallKeepsTheBestOfItsStarts) {
     // Steps of `fitted` points and of one more; the first is judged by the time after it.
     const struct {
         const std::vector<double>& times;
@@ -216,6 +216,14 @@ TEST(Drivers, LittlewoodVerrallKeepsTheBetterOfItsTwoStarts) {
         }
         EXPECT_THAT(blocks.status.final_likelihood, near(accuracy, search_tolerance));
     }
+}
+
+TEST(Drivers, LittlewoodVerrallFailsAStepThatFindsNoMaximum) {
+    // With two zeros first every start ends with beta0 and beta1 on their lower bounds.
+    const ResultBlocks blocks =
+        blocks_of(times_run({0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4}, 7), "Littlewood-Verrall");
+    EXPECT_EQ(blocks.results[7].estimation_flag, models::ResultFlag::not_appropriate);
+    EXPECT_EQ(blocks.status.error_code, error_code::step_failed);
 }
 
 TEST(Drivers, AMeanThatDoesNotExistIsInfinite) {

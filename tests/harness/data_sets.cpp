@@ -17,4 +17,16 @@ std::vector<double> long_times() {
     return times;
 }
 
+// By the inverse of the distribution function 1 - (psi / (x + psi))^alpha.
+std::vector<double> lv_quadratic_times() {
+    std::mt19937_64 generator(400);
+    std::vector<double> times;
+    for (int i = 1; i <= 400; ++i) {
+        const double uniform = static_cast<double>(generator() >> 11) * 0x1p-53;
+        const double psi = 0.01 + static_cast<double>(i) * i;
+        times.push_back(psi * (std::pow(1 - uniform, -0.5) - 1));
+    }
+    return times;
+}
+
 } // namespace harness

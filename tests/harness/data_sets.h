@@ -24,7 +24,16 @@ inline const std::vector<double> lv_times_with_a_ridge{
     0.06404, 0.07528, 4.417,   0.0927, 5.838, 7.437, 2.937, 9.933, 12.96, 6.75,
     3.845,   5.039,   0.06853, 24.81,  4.258, 2.426, 3.961, 4.139, 1.344};
 
+// Simulated times on which the linear Littlewood-Verrall fits from the regression start and from
+// (0, 0) both end 0.13 in -ln L above the best, which lies towards the exponential limit.
+inline const std::vector<double> lv_times_that_two_starts_miss{
+    0.13, 0.1999, 1.177, 1.252, 0.2219, 0.626, 0.00717, 2.188, 0.004192};
+
 // 1000 simulated times between failures with steady growth, the same on every call.
 std::vector<double> long_times();
+
+// 400 simulated Littlewood-Verrall times with alpha = 2 and psi(i) = 0.01 + i^2, the same on every
+// call. The first are tiny against the mean.
+std::vector<double> lv_quadratic_times();
 
 } // namespace harness

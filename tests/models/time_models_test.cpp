@@ -165,7 +165,7 @@ TEST(LittlewoodVerrall, FindsTheMaximumFromAStartThatAnOutlierHasThrownFarOff) {
                  search_tolerance);
 }
 
-TEST(LittlewoodVerrall, KeepsTheBetterOfTheFitsFromItsTwoStarts) {
+TEST(LittlewoodVerrall, KeepsTheBestOfTheFitsFromItsStarts) {
     const struct {
         const std::vector<double>& times;
         std::size_t fitted;
@@ -202,16 +202,86 @@ TEST(LittlewoodVerrall, KeepsTheBetterOfTheFitsFromItsTwoStarts) {
     EXPECT_LT(lv_best_estimate(bound, LvForm::quadratic, 100).beta1, 1e-6);
 }
 
-TEST(LittlewoodVerrall, NeverKeepsAFitThatEndsWherePsiOfTheFirstTimeVanishes) {
-    // With zeros first the likelihood grows without bound as beta0 and beta1 go to 0.
-    const std::vector<double> times{0, 0, 0, 12, 11, 4, 7, 2, 5, 8, 5, 7};
-    for (const auto form : {LvForm::linear, LvForm::quadratic}) {
-        const LvEstimate corner = lv_estimate(times, form, {}, 1000);
+// -ln L at (beta0, beta1) with the alpha that is most likely there, from the density.
+double lv_profile(Series times, LvForm form, double beta0, double beta1) {
+    const auto n = static_cast<double>(times.size());
+    double spread = 0;
+    double log_psi = 0;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double psi = beta0 + beta1 * std::pow(i + 1.0, static_cast<int>(form));
+        spread += std::log1p(times[i] / psi);
+        log_psi += std::log(psi);
+    }
+    const double alpha = n / spread;
+    return -n * std::log(alpha) + log_psi + (alpha + 1) * spread;
+}
+
+// Where the program picks the start. The expected -ln L come from SciPy's search of the profile
+// likelihood from three starts of its own.
+TEST(LittlewoodVerrall, FitsFromTheRegressionStartAndBothFacesOfTheBounds) {
+    const std::vector<double> long_quadratic = harness::lv_quadratic_times();
+    const std::vector<double>& missed = harness::lv_times_that_two_starts_miss;
+    const struct {
+        const char* name;
+        const std::vector<double>& times;
+        LvForm form;
+        double objective;
+    } cases[] = {
+        // The start (0, mean time / mean of i^form) finds it.
+        {"missed by the regression start and by (0, 0)", missed, LvForm::linear, 4.7437985},
+        {"beta1 on its bound", missed, LvForm::quadratic, 4.8744552},
+        {"a maximum near the corner", long_quadratic, LvForm::quadratic, 4373.2470835},
+    };
+    for (const auto& [name, times, form, objective] : cases) {
+        SCOPED_TRACE(name);
         const LvEstimate best = lv_best_estimate(times, form, 1000);
-        EXPECT_TRUE(lv_is_at_corner(corner, times));
-        EXPECT_FALSE(lv_is_at_corner(best, times));
         EXPECT_EQ(best.flag, ResultFlag::success);
-        EXPECT_GT(best.objective, corner.objective + 20);
+        EXPECT_FALSE(lv_is_at_corner(best, times));
+        expect_close({best.objective}, {objective}, 1e-6);
+    }
+
+    // beta0 + beta1 is below 1e-4 mean times, but neither is on its bound.
+    const LvEstimate corner = lv_best_estimate(long_quadratic, LvForm::quadratic, 1000);
+    expect_close({corner.alpha, corner.beta0, corner.beta1}, {2.3175422, 3.7178398, 1.3946500},
+                 search_tolerance);
+    EXPECT_LT(corner.beta0 + corner.beta1, 1e-4 * sum(long_quadratic) / 400);
+}
+
+TEST(LittlewoodVerrall, FindsNoMaximumWhereTheFirstTimesAreZeros) {
+    // -ln L falls without end as beta0 and beta1 go to 0 together, since psi(1) and psi(2) do.
+    const std::vector<double> times{0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4};
+    const double mean = sum(times) / 8;
+    for (const auto form : {LvForm::linear, LvForm::quadratic}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        double previous = infinity;
+        for (const double share : {1e-2, 1e-4, 1e-6, 1e-8, 1e-10}) {
+            const double value = lv_profile(times, form, share * mean, share * mean);
+            EXPECT_LT(value, previous - 1);
+            previous = value;
+        }
+
+        const LvEstimate typed = lv_estimate(times, form, lv_regression_start(times, form), 1000);
+        EXPECT_EQ(typed.flag, ResultFlag::not_appropriate);
+        EXPECT_EQ(lv_best_estimate(times, form, 1000).flag, ResultFlag::not_appropriate);
+        EXPECT_EQ(lv_applicability_run(times, {4, 6}, form, 1000).front().flag,
+                  ResultFlag::not_appropriate);
+    }
+
+    // Three zeros, yet a maximum away from the corner, with beta0 on its bound: no point around
+    // it within the bounds is more likely.
+    const std::vector<double> later{0, 0, 0, 12, 11, 4, 7, 2, 5, 8, 5, 7};
+    const double lowest = 1e-10F * sum(later) / 12;
+    for (const auto form : {LvForm::linear, LvForm::quadratic}) {
+        const LvEstimate best = lv_best_estimate(later, form, 1000);
+        EXPECT_EQ(best.flag, ResultFlag::success);
+        EXPECT_FALSE(lv_is_at_corner(best, later));
+        for (const double step0 : {1.0, 1.01, 1 / 1.01}) {
+            for (const double step1 : {1.0, 1.01, 1 / 1.01}) {
+                const double beta0 = std::max(best.beta0 * step0, lowest);
+                EXPECT_GT(lv_profile(later, form, beta0, best.beta1 * step1),
+                          best.objective - 1e-6);
+            }
+        }
     }
 }
 

@@ -70,9 +70,9 @@ std::optional<double> find_detection_rate(const Equation& equation, const Interv
         return std::nullopt;
     }
     // Solved for b x total time, so that the precision does not depend on the unit of time. The
-    // search goes down from one detection in a mean interval, or from b = 1 if that is less.
+    // search goes down from one detection in a mean interval, b = intervals / total time.
     const double total_time = data.ends.back();
-    const double highest = std::min(static_cast<double>(data.ends.size()), total_time);
+    const double highest = static_cast<double>(data.ends.size());
     const auto root = find_root([&](double z) { return equation(z / total_time); },
                                 widening(highest, 0.1F * highest, 0.1F));
     return root ? std::optional(root->x / total_time) : std::nullopt;

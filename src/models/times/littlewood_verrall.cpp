@@ -13,8 +13,6 @@ namespace {
 constexpr std::size_t parameter_count = 3;
 constexpr double least = 1e-10F;
 constexpr double most = 1e10;
-// Of beta0 + beta1, in mean times: below it the fit is at the corner.
-constexpr double corner = 1e-4;
 
 double mean_time(Series times) {
     return sum(times) / static_cast<double>(times.size());
@@ -121,31 +119,38 @@ LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterati
         .gradient_tolerance = 1e-8F,
         .units = [&](const Vector& point) { return natural_units(point, growth); }};
     const auto minimum = trust_region_minimum(problem, starting_point(times, form, start, bounds));
-    return {.flag = minimum.flag,
-            .form = form,
-            .alpha = minimum.point[0],
-            .beta0 = minimum.point[1],
-            .beta1 = minimum.point[2],
-            .iterations = minimum.iterations,
-            .objective = minimum.value};
+    const LvEstimate estimate{.flag = minimum.flag,
+                              .form = form,
+                              .alpha = minimum.point[0],
+                              .beta0 = minimum.point[1],
+                              .beta1 = minimum.point[2],
+                              .iterations = minimum.iterations,
+                              .objective = minimum.value};
+    if (estimate.flag == ResultFlag::success && lv_is_at_corner(estimate, times)) {
+        return {
+            .flag = ResultFlag::not_appropriate, .form = form, .iterations = minimum.iterations};
+    }
+    return estimate;
 }
 
 LvEstimate lv_best_estimate(Series times, LvForm form, int max_iterations) {
-    const LvEstimate regression =
-        lv_estimate(times, form, lv_regression_start(times, form), max_iterations);
-    const LvEstimate origin = lv_estimate(times, form, {}, max_iterations);
-    const auto is_maximum = [&](const LvEstimate& fit) {
-        return fit.flag == ResultFlag::success && !lv_is_at_corner(fit, times);
-    };
-    if (is_maximum(origin) &&
-        (!is_maximum(regression) || origin.objective < regression.objective)) {
-        return origin;
+    const double mean = mean_time(times);
+    const double growth = mean_growth(form, static_cast<double>(times.size()));
+    const LvStart faces[] = {{mean, 0}, {0, mean / growth}};
+    LvEstimate best = lv_estimate(times, form, lv_regression_start(times, form), max_iterations);
+    for (const LvStart start : faces) {
+        const LvEstimate fit = lv_estimate(times, form, start, max_iterations);
+        if (fit.flag == ResultFlag::success &&
+            (best.flag != ResultFlag::success || fit.objective < best.objective)) {
+            best = fit;
+        }
     }
-    return regression;
+    return best;
 }
 
 bool lv_is_at_corner(const LvEstimate& estimate, Series times) {
-    return estimate.beta0 + estimate.beta1 < corner * mean_time(times);
+    const Box bounds = bounds_for(times);
+    return estimate.beta0 <= bounds.lower[1] && estimate.beta1 <= bounds.lower[2];
 }
 
 LvEstimate lv_estimate_regression(Series times, LvForm form) {
