@@ -4,6 +4,7 @@
 #include "models/numerics/root_search.h"
 #include "models/numerics/special_functions.h"
 #include "models/numerics/trust_region.h"
+#include "models/numerics/zero_finder.h"
 
 #include <numbers>
 
@@ -16,25 +17,39 @@ std::vector<double> elements(const std::optional<Vector>& vector) {
     return vector ? std::vector<double>(vector->begin(), vector->end()) : std::vector<double>{};
 }
 
-TEST(RootSearch, WidensTheBracketThenConvergesFasterThanBisection) {
+TEST(RootSearch, WidensTheBracketThenClosesIn) {
+    const auto cubic = [](double x) { return x * x * x - 2 * x - 5; };
+    const auto integral = [](double x) { return x * x * x * x / 4 - x * x - 5 * x; };
+    const RootSearch search = find_root(cubic, integral, widening(0, 1, 2));
+    ASSERT_TRUE(search.found());
+    EXPECT_NEAR(search.root.x, 2.0945514815423265, 1e-10);
+    EXPECT_EQ(search.root.trials, 3);
+}
+
+TEST(ZeroFinder, ConvergesFasterThanBisection) {
     int calls = 0;
     const auto cubic = [&](double x) {
         ++calls;
         return x * x * x - 2 * x - 5;
     };
-    const auto root = find_root(cubic, widening(0, 1, 2));
-    ASSERT_TRUE(root);
-    EXPECT_NEAR(root->x, 2.0945514815423265, 1e-10);
-    EXPECT_EQ(root->trials, 3);
-    EXPECT_LT(calls, 20); // bisection needs 36
+    ZeroSearch search{.previous = {2, cubic(2)}, .best = {4, cubic(4)}};
+    while (!zero_finder_step(search))
+        search.best.f = cubic(search.best.x);
+    EXPECT_NEAR(search.best.x, 2.0945514815423265, 1e-10);
+    EXPECT_LT(calls, 16); // bisection needs 35
 }
 
 TEST(RootSearch, GivesUpWithoutASignChangeOrOnAnUndefinedValue) {
     const Brackets brackets = widening(0, 1, 2);
-    EXPECT_FALSE(find_root([](double x) { return x - 9; }, brackets));
-    EXPECT_FALSE(find_root([](double x) { return 1e-200 * (x + 1); }, brackets));
-    EXPECT_FALSE(
-        find_root([](double x) { return x > 0 && x < 1 ? undefined : x - 0.5; }, brackets));
+    const auto flat = [](double) { return 0.0; };
+    EXPECT_EQ(find_root([](double x) { return x - 9; }, flat, brackets).end,
+              SearchEnd::no_sign_change);
+    EXPECT_EQ(find_root([](double x) { return 1e-200 * (x + 1); }, flat, brackets).end,
+              SearchEnd::no_sign_change);
+    EXPECT_EQ(
+        find_root([](double x) { return x > 0 && x < 1 ? undefined : x - 0.5; }, flat, brackets)
+            .end,
+        SearchEnd::undefined_value);
 }
 
 TEST(Eigenvalues, ComeOutAscending) {
