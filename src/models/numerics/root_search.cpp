@@ -12,7 +12,7 @@ namespace {
 // The range is sampled this many times from one trial to the next, evenly on a ratio scale where
 // both trials are positive, for the trials widen by a factor. docs/models.md says how it was
 // chosen.
-constexpr int samples_per_trial = 16;
+constexpr int samples_per_trial = 8;
 
 std::optional<Sample> sample(const Equation& equation, double x) {
     const double f = equation(x);
