@@ -71,9 +71,9 @@ double between(double from, double to, double share) {
 }
 
 // The range from the fixed end to the last trial, with the walk's samples in it. A value that is
-// not finite ends the range before it, where the walk had gone no further: today's bracket stays
-// whole, and a refusal cannot come from beyond what the bracket was ever meant to reach. Within the
-// walk's bracket such a sample is only left out.
+// not finite ends the range before it where the walk had gone no further, so that the walk's
+// bracket stays whole and no refusal comes from beyond it; within that bracket such a sample is
+// only left out.
 std::vector<Point> sample_range(const Equation& equation, const Brackets& brackets,
                                 const Walk& walked) {
     std::vector<Point> range{walked.points.front()};
@@ -82,13 +82,10 @@ std::vector<Point> sample_range(const Equation& equation, const Brackets& bracke
     for (int trial = 1; trial <= static_cast<int>(brackets.trials.size()); ++trial) {
         const double to = brackets.trials[trial - 1];
         for (int step = 1; step <= samples_per_trial; ++step) {
-            const bool walked_here = step == samples_per_trial && trial <= walked_trials;
-            const auto at = walked_here ? std::optional(walked.points[trial].at)
-                                        : sample(equation, step == samples_per_trial
-                                                               ? to
-                                                               : between(from, to,
-                                                                         static_cast<double>(step) /
-                                                                             samples_per_trial));
+            const double share = static_cast<double>(step) / samples_per_trial;
+            const auto at = step < samples_per_trial ? sample(equation, between(from, to, share))
+                            : trial <= walked_trials ? std::optional(walked.points[trial].at)
+                                                     : sample(equation, to);
             if (at) {
                 range.push_back({*at, trial});
             } else if (trial > walked_trials) {
