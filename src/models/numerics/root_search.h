@@ -45,8 +45,9 @@ struct RootSearch {
 };
 
 // The root with the lowest objective within the range from the fixed end to the last trial, if
-// that is lower than the objective at both ends. Where there is only one root, it is found from the
-// bracket of the fixed end and the first trial that shows a sign change.
+// that is lower than the objective at both ends. A lone root is closed in on from the fixed end and
+// the first trial that shows a sign change, and is refused only where it is a maximum. A value
+// that is not finite at the fixed end or at a trial before that one refuses.
 RootSearch find_root(const Equation& equation, const Objective& objective,
                      const Brackets& brackets);
 
