@@ -12,7 +12,7 @@ IntervalDetection detection(double b, double start, double length) {
             .mean_time = start + length * moments.first / moments.zeroth};
 }
 
-// 1 - e^(-b length) of the faults are left at the start, and e^(-b start) of these are found.
+// e^(-b start) of the faults are left at the start, and 1 - e^(-b length) of these are found.
 double log_share(double b, double start, double length) {
     return std::log(-std::expm1(-b * length)) - b * start;
 }

@@ -15,6 +15,7 @@ IntervalDetection detection(double b, double start, double length) {
             .mean_time = start + length * (moment / mass)};
 }
 
+// The share of `detection`, taken in logarithms.
 double log_share(double b, double start, double length) {
     const DecayMoments moments = decay_moments(b * length);
     const double mass = start * moments.zeroth + length * moments.first;

@@ -65,13 +65,13 @@ double sum_of_squares(Series latest_first, double k) {
         power *= k;
     }
     const double scale = products / squares;
-    double sum = 0;
+    double residuals = 0;
     power = 1;
     for (const double time : latest_first) {
-        sum += (time - scale * power) * (time - scale * power);
+        residuals += (time - scale * power) * (time - scale * power);
         power *= k;
     }
-    return sum;
+    return residuals;
 }
 
 RootSearch find_k(const Equation& equation, const Objective& objective) {
