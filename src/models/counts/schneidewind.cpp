@@ -117,8 +117,8 @@ FittedCounts fitted_counts(Series counts, SdwOptions options) {
     return fitted;
 }
 
-// ln((1 - e^(-beta longer)) / (1 - e^(-beta shorter))): the Poisson -ln L of failures spread over
-// `longer` intervals, as seen from the first `shorter` of them, with their total at its best.
+// ln((1 - e^(-beta longer)) / (1 - e^(-beta shorter))), whose derivative by beta is
+// -truncated_mean_gain(beta, shorter, longer).
 double log_gain(double beta, double shorter, double longer) {
     return std::log(std::expm1(-beta * longer) / std::expm1(-beta * shorter));
 }
@@ -140,7 +140,9 @@ double sdw_likelihood_equation(double x, Series counts, SdwOptions options) {
 }
 
 double sdw_minus_log_likelihood(double x, Series counts, SdwOptions options) {
-    // The derivative by beta of each log_gain is minus a truncated_mean_gain.
+    // With the total at its best, each failure of an interval of length 1 adds
+    // ln(1 - e^(-beta span)) - ln(1 - e^-beta) + beta x the whole intervals before it; each of
+    // those combined, ln(1 - e^(-beta span)) - ln(1 - e^(-beta early)).
     const double beta = std::log(x);
     const FittedCounts fitted = fitted_counts(counts, options);
     double value = fitted.failures * log_gain(beta, 1, fitted.span) + beta * fitted.whole_intervals;
