@@ -4,6 +4,7 @@
 #include "models/numerics/root_search.h"
 #include "models/numerics/special_functions.h"
 #include "models/numerics/trust_region.h"
+#include "models/numerics/zero_finder.h"
 
 #include <numbers>
 
@@ -16,25 +17,86 @@ std::vector<double> elements(const std::optional<Vector>& vector) {
     return vector ? std::vector<double>(vector->begin(), vector->end()) : std::vector<double>{};
 }
 
-TEST(RootSearch, WidensTheBracketThenConvergesFasterThanBisection) {
+TEST(RootSearch, WithOneRootClosesInOnTheFirstBracketThatShowsASignChange) {
+    const auto cubic = [](double x) { return x * x * x - 2 * x - 5; };
+    const auto integral = [](double x) { return x * x * x * x / 4 - x * x - 5 * x; };
+    const RootSearch search = find_root(cubic, integral, widening(0, 1, 2));
+    ASSERT_TRUE(search.found());
+    EXPECT_NEAR(search.root.x, 2.0945514815423265, 1e-10);
+    EXPECT_EQ(search.root.trials, 3);
+
+    // Step for step as Brent's method from the fixed end and the third trial.
+    ZeroSearch direct{.previous = {0, cubic(0)}, .best = {4, cubic(4)}};
+    while (!zero_finder_step(direct))
+        direct.best.f = cubic(direct.best.x);
+    EXPECT_EQ(search.root.x, direct.best.x);
+}
+
+// Each equation is the derivative of its objective, a polynomial whose extremes are set by hand.
+// The range is 0 to 8; the walk from 0 sees the sign at 1, 2, 4 and 8 only.
+TEST(RootSearch, KeepsTheLowestRootOrRefusesWhereAnEndIsLower) {
+    const struct {
+        const char* shape;
+        Equation slope;
+        Objective objective;
+        SearchEnd end;
+        double x;
+        int trials;
+    } cases[] = {
+        {"minima at 1.5 (-15.6) and 6 (-27); the walk stops at the first",
+         [](double x) { return (x - 1.5) * (x - 3) * (x - 6); },
+         [](double x) { return x * x * x * x / 4 - 3.5 * x * x * x + 15.75 * x * x - 27 * x; },
+         SearchEnd::root, 6, 4},
+        {"a minimum at 5 (-72.9) below the end 8 (-70.7), hidden by a maximum at 7.5",
+         [](double x) { return -(x - 5) * (x - 7.5); },
+         [](double x) { return -(x * x * x / 3 - 6.25 * x * x + 37.5 * x); }, SearchEnd::root, 5,
+         4},
+        {"a minimum at 1.5 (-2.8) above the end 8 (-62.7)",
+         [](double x) { return -(x - 1.5) * (x - 3); },
+         [](double x) { return -(x * x * x / 3 - 2.25 * x * x + 4.5 * x); },
+         SearchEnd::best_at_an_end, 0, 0},
+        {"only a maximum, at 3", [](double x) { return 3 - x; },
+         [](double x) { return 3 * x - x * x / 2; }, SearchEnd::best_at_an_end, 0, 0},
+        {"undefined beyond 3, where the walk had not gone",
+         [](double x) { return x < 3 ? x - 1.5 : undefined; },
+         [](double x) { return x < 3 ? (x - 1.5) * (x - 1.5) : undefined; }, SearchEnd::root, 1.5,
+         2},
+    };
+    for (const auto& [shape, slope, objective, end, x, trials] : cases) {
+        SCOPED_TRACE(shape);
+        const RootSearch search = find_root(slope, objective, widening(0, 1, 2));
+        EXPECT_EQ(search.end, end);
+        if (end == SearchEnd::root) {
+            EXPECT_NEAR(search.root.x, x, 1e-9);
+            EXPECT_EQ(search.root.trials, trials);
+        }
+    }
+}
+
+TEST(ZeroFinder, ConvergesFasterThanBisection) {
     int calls = 0;
     const auto cubic = [&](double x) {
         ++calls;
         return x * x * x - 2 * x - 5;
     };
-    const auto root = find_root(cubic, widening(0, 1, 2));
-    ASSERT_TRUE(root);
-    EXPECT_NEAR(root->x, 2.0945514815423265, 1e-10);
-    EXPECT_EQ(root->trials, 3);
-    EXPECT_LT(calls, 20); // bisection needs 36
+    ZeroSearch search{.previous = {2, cubic(2)}, .best = {4, cubic(4)}};
+    while (!zero_finder_step(search))
+        search.best.f = cubic(search.best.x);
+    EXPECT_NEAR(search.best.x, 2.0945514815423265, 1e-10);
+    EXPECT_LT(calls, 16); // bisection needs 35
 }
 
 TEST(RootSearch, GivesUpWithoutASignChangeOrOnAnUndefinedValue) {
     const Brackets brackets = widening(0, 1, 2);
-    EXPECT_FALSE(find_root([](double x) { return x - 9; }, brackets));
-    EXPECT_FALSE(find_root([](double x) { return 1e-200 * (x + 1); }, brackets));
-    EXPECT_FALSE(
-        find_root([](double x) { return x > 0 && x < 1 ? undefined : x - 0.5; }, brackets));
+    const auto flat = [](double) { return 0.0; };
+    EXPECT_EQ(find_root([](double x) { return x - 9; }, flat, brackets).end,
+              SearchEnd::no_sign_change);
+    EXPECT_EQ(find_root([](double x) { return 1e-200 * (x + 1); }, flat, brackets).end,
+              SearchEnd::no_sign_change);
+    EXPECT_EQ(
+        find_root([](double x) { return x > 0 && x < 1 ? undefined : x - 0.5; }, flat, brackets)
+            .end,
+        SearchEnd::undefined_value);
 }
 
 TEST(Eigenvalues, ComeOutAscending) {

@@ -218,14 +218,15 @@ GpnEstimate find_total(const GpnOptions& options, const GpnData& data) {
     const Brackets brackets = widening(least_total(data), 2 * least_total(data), 2);
     const auto root = find_root(
         [&](double total) { return gpn_estimate_aux(total, options.method, data, weights); },
+        [&](double total) { return gpn_objective(total, options.method, data, weights); },
         brackets);
-    if (!root) {
+    if (!root.found()) {
         return {.flag = ResultFlag::not_appropriate,
                 .weighting = options.weighting,
                 .iterations = static_cast<int>(brackets.trials.size())};
     }
-    estimate.total_faults.value = root->x;
-    estimate.iterations = root->trials;
+    estimate.total_faults.value = root.root.x;
+    estimate.iterations = root.root.trials;
     return estimate;
 }
 
@@ -340,6 +341,29 @@ double gpn_estimate_aux(double total_faults, ModelEstimationMethod method, const
         return sums.w_d * sums.f_per_d - sums.f * sums.w;
     }
     return sums.f_w_d * sums.w2_d - sums.f_w * sums.w2_d2;
+}
+
+double gpn_objective(double total_faults, ModelEstimationMethod method, const GpnData& data,
+                     Series weights) {
+    const Sums sums = sums_at(total_faults, data, weights);
+    if (method == ModelEstimationMethod::maximum_likelihood) {
+        // With phi = F / sum w d at its best, -ln L = F ln(sum w d) - sum f ln d, plus
+        // F - F ln F - sum f ln w.
+        double value = sums.f * std::log(sums.w_d);
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            if (data.counts[i] != 0) {
+                value -= data.counts[i] * std::log(total_faults - data.corrected[i]);
+            }
+        }
+        return value;
+    }
+    const double phi = sums.f_w_d / sums.w2_d2;
+    double squares = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const double error = data.counts[i] - phi * (total_faults - data.corrected[i]) * weights[i];
+        squares += error * error;
+    }
+    return squares;
 }
 
 double gpn_log_likelihood(const GpnData& data, const Vector& parameters) {

@@ -71,6 +71,11 @@ Forecasts gpn_applicability_run(const GpnData& data, PrefixRange range, double a
 double gpn_estimate_aux(double total_faults, ModelEstimationMethod method, const GpnData& data,
                         Series weights);
 
+// What its roots are judged by: -ln L, less a constant, or the least sum of squares, with phi at
+// its best for N.
+double gpn_objective(double total_faults, ModelEstimationMethod method, const GpnData& data,
+                     Series weights);
+
 // -ln of the likelihood at (N, alpha) with the best phi, and its derivatives. The Hessian is made
 // positive definite.
 double gpn_log_likelihood(const GpnData& data, const Vector& parameters);

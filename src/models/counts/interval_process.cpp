@@ -65,7 +65,21 @@ double process_score(const IntervalProcess& process, double b, const IntervalDat
     return score;
 }
 
-std::optional<double> find_detection_rate(const Equation& equation, const IntervalData& data) {
+double process_minus_log_likelihood(const IntervalProcess& process, double b,
+                                    const IntervalData& data) {
+    double value = sum(data.counts) * process.log_share(b, 0, data.ends.back());
+    double start = 0;
+    for (std::size_t i = 0; i < data.counts.size(); ++i) {
+        if (data.counts[i] != 0) {
+            value -= data.counts[i] * process.log_share(b, start, data.ends[i] - start);
+        }
+        start = data.ends[i];
+    }
+    return value;
+}
+
+std::optional<double> find_detection_rate(const Equation& equation, const Objective& objective,
+                                          const IntervalData& data) {
     if (!is_valid(data)) {
         return std::nullopt;
     }
@@ -74,13 +88,16 @@ std::optional<double> find_detection_rate(const Equation& equation, const Interv
     const double total_time = data.ends.back();
     const double highest = static_cast<double>(data.ends.size());
     const auto root = find_root([&](double z) { return equation(z / total_time); },
+                                [&](double z) { return objective(z / total_time); },
                                 widening(highest, 0.1F * highest, 0.1F));
-    return root ? std::optional(root->x / total_time) : std::nullopt;
+    return root.found() ? std::optional(root.root.x / total_time) : std::nullopt;
 }
 
 IntervalEstimate process_estimate(const IntervalProcess& process, const Equation& equation,
                                   const IntervalData& data) {
-    const auto b = find_detection_rate(equation, data);
+    const auto b = find_detection_rate(
+        equation, [&](double rate) { return process_minus_log_likelihood(process, rate, data); },
+        data);
     if (!b) {
         return {.flag = ResultFlag::not_appropriate};
     }

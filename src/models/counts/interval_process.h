@@ -5,6 +5,8 @@
 #include "models/applicability.h"
 #include "models/numerics/root_search.h"
 
+#include <optional>
+
 namespace models {
 
 // Two series of one length, an element for each interval.
@@ -35,6 +37,8 @@ struct IntervalDetection {
 struct IntervalProcess {
     int stages = 0;
     IntervalDetection (*detection)(double b, double start, double length) = nullptr;
+    // ln of the detection's share, which stays finite where the share itself underflows
+    double (*log_share)(double b, double start, double length) = nullptr;
 };
 
 // One for each of the intervals with these `ends`.
@@ -43,8 +47,15 @@ std::vector<IntervalDetection> detections(const IntervalProcess& process, double
 // The derivative by b of the log-likelihood, with a at its best for that b.
 double process_score(const IntervalProcess& process, double b, const IntervalData& data);
 
-// The root of an equation in b. Nothing if the data are invalid or there is none within reach.
-std::optional<double> find_detection_rate(const Equation& equation, const IntervalData& data);
+// -ln L with a at its best for b, failures / the share of the whole time, less a constant:
+// failures x ln share of the whole time - sum count x ln share.
+double process_minus_log_likelihood(const IntervalProcess& process, double b,
+                                    const IntervalData& data);
+
+// The best root of an equation in b, as judged by the objective. Nothing if the data are invalid or
+// there is none within reach.
+std::optional<double> find_detection_rate(const Equation& equation, const Objective& objective,
+                                          const IntervalData& data);
 
 // Maximum likelihood, given the model's form of the score equation. The total is never below the
 // failures counted.

@@ -12,7 +12,12 @@ IntervalDetection detection(double b, double start, double length) {
             .mean_time = start + length * moments.first / moments.zeroth};
 }
 
-constexpr IntervalProcess process{.stages = 1, .detection = detection};
+// e^(-b start) of the faults are left at the start, and 1 - e^(-b length) of these are found.
+double log_share(double b, double start, double length) {
+    return std::log(-std::expm1(-b * length)) - b * start;
+}
+
+constexpr IntervalProcess process{.stages = 1, .detection = detection, .log_share = log_share};
 
 // Sums over the intervals of count x share and of share^2, plain and times the mean time.
 struct SquareSums {
@@ -35,8 +40,22 @@ SquareSums square_sums(double b, const IntervalData& data) {
     return sums;
 }
 
+// The means are a x share, with a at its best for b.
+double sum_of_squares(double b, const IntervalData& data) {
+    const SquareSums sums = square_sums(b, data);
+    const double a = sums.products / sums.squares;
+    const auto intervals = detections(process, b, data.ends);
+    double squares = 0;
+    for (std::size_t i = 0; i < intervals.size(); ++i) {
+        const double error = data.counts[i] - a * intervals[i].share;
+        squares += error * error;
+    }
+    return squares;
+}
+
 NpiEstimate least_squares(const Equation& equation, const IntervalData& data) {
-    const auto b = find_detection_rate(equation, data);
+    const auto b = find_detection_rate(
+        equation, [&](double rate) { return sum_of_squares(rate, data); }, data);
     if (!b) {
         return {.flag = ResultFlag::not_appropriate};
     }
@@ -58,6 +77,12 @@ double npi_likelihood_equation(double b, ModelEstimationMethod method, const Int
     }
     const SquareSums sums = square_sums(b, data);
     return sums.timed_squares / sums.squares - sums.timed_products / sums.products;
+}
+
+double npi_objective(double b, ModelEstimationMethod method, const IntervalData& data) {
+    return method == ModelEstimationMethod::maximum_likelihood
+               ? process_minus_log_likelihood(process, b, data)
+               : sum_of_squares(b, data);
 }
 
 NpiEstimate npi_estimate(ModelEstimationMethod method, const IntervalData& data) {

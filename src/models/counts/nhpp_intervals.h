@@ -24,4 +24,8 @@ Forecasts npi_applicability_run(const IntervalData& data, PrefixRange range);
 // The equation whose root is the estimate of b.
 double npi_likelihood_equation(double b, ModelEstimationMethod method, const IntervalData& data);
 
+// What its roots are judged by: -ln L, less a constant, or the least sum of squares, with a at its
+// best for b.
+double npi_objective(double b, ModelEstimationMethod method, const IntervalData& data);
+
 } // namespace models

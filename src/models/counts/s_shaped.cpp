@@ -15,12 +15,23 @@ IntervalDetection detection(double b, double start, double length) {
             .mean_time = start + length * (moment / mass)};
 }
 
-constexpr IntervalProcess process{.stages = 2, .detection = detection};
+// The share of `detection`, taken in logarithms.
+double log_share(double b, double start, double length) {
+    const DecayMoments moments = decay_moments(b * length);
+    const double mass = start * moments.zeroth + length * moments.first;
+    return std::log(b * length) + std::log(b * mass) - b * start;
+}
+
+constexpr IntervalProcess process{.stages = 2, .detection = detection, .log_share = log_share};
 
 } // namespace
 
 double ssh_likelihood_equation(double b, const IntervalData& data) {
     return process_score(process, b, data);
+}
+
+double ssh_minus_log_likelihood(double b, const IntervalData& data) {
+    return process_minus_log_likelihood(process, b, data);
 }
 
 SshEstimate ssh_estimate(const IntervalData& data) {

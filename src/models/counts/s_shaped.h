@@ -28,4 +28,7 @@ Forecasts ssh_applicability_run(const IntervalData& data, PrefixRange range);
 // The equation whose root is the estimate of b.
 double ssh_likelihood_equation(double b, const IntervalData& data);
 
+// What its roots are judged by: -ln L, less a constant, with a at its best for b.
+double ssh_minus_log_likelihood(double b, const IntervalData& data);
+
 } // namespace models

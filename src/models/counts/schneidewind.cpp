@@ -91,6 +91,38 @@ double time_error(const SdwEstimate& estimate, Series model_counts) {
                                    : squares / static_cast<double>(last_with_failures);
 }
 
+// What the fit of beta takes from the counts.
+struct FittedCounts {
+    double failures = 0;        // from s on
+    double whole_intervals = 0; // the sum of count x the whole intervals before it, from s on
+    double span = 0;            // the intervals fitted, or under combination all of them
+    double combined = 0;        // the failures before s, under combination
+    double early = 0;           // the intervals before s
+};
+
+FittedCounts fitted_counts(Series counts, SdwOptions options) {
+    const std::size_t early = options.start - 1;
+    const std::size_t origin = ignored_intervals(options);
+    FittedCounts fitted{.early = static_cast<double>(early)};
+    for (std::size_t i = early; i < counts.size(); ++i) {
+        fitted.failures += counts[i];
+        fitted.whole_intervals += counts[i] * static_cast<double>(i - origin);
+    }
+    if (combines(options)) {
+        fitted.span = static_cast<double>(counts.size());
+        fitted.combined = sum(counts.first(early));
+    } else {
+        fitted.span = static_cast<double>(counts.size() - early);
+    }
+    return fitted;
+}
+
+// ln((1 - e^(-beta longer)) / (1 - e^(-beta shorter))), whose derivative by beta is
+// -truncated_mean_gain(beta, shorter, longer).
+double log_gain(double beta, double shorter, double longer) {
+    return std::log(std::expm1(-beta * longer) / std::expm1(-beta * shorter));
+}
+
 } // namespace
 
 double sdw_likelihood_equation(double x, Series counts, SdwOptions options) {
@@ -98,23 +130,26 @@ double sdw_likelihood_equation(double x, Series counts, SdwOptions options) {
     // interval, and all within the time that is fitted. Only differences of truncated means enter,
     // and they are taken as such, for where the rate is high the means agree to the last digit.
     const double beta = std::log(x);
-    const std::size_t early = options.start - 1;
-    const std::size_t origin = ignored_intervals(options);
-    double failures = 0;
-    double whole_intervals = 0;
-    for (std::size_t i = early; i < counts.size(); ++i) {
-        failures += counts[i];
-        whole_intervals += counts[i] * static_cast<double>(i - origin);
-    }
+    const FittedCounts fitted = fitted_counts(counts, options);
     if (!combines(options)) {
-        const auto fitted = static_cast<double>(counts.size() - early);
-        return failures * truncated_mean_gain(beta, 1, fitted) - whole_intervals;
+        return fitted.failures * truncated_mean_gain(beta, 1, fitted.span) - fitted.whole_intervals;
     }
+    return fitted.failures * truncated_mean_gain(beta, 1, fitted.span) +
+           fitted.combined * truncated_mean_gain(beta, fitted.early, fitted.span) -
+           fitted.whole_intervals;
+}
 
-    const auto all = static_cast<double>(counts.size());
-    const double combined = sum(counts.first(early));
-    return failures * truncated_mean_gain(beta, 1, all) +
-           combined * truncated_mean_gain(beta, static_cast<double>(early), all) - whole_intervals;
+double sdw_minus_log_likelihood(double x, Series counts, SdwOptions options) {
+    // With the total at its best, each failure of an interval of length 1 adds
+    // ln(1 - e^(-beta span)) - ln(1 - e^-beta) + beta x the whole intervals before it; each of
+    // those combined, ln(1 - e^(-beta span)) - ln(1 - e^(-beta early)).
+    const double beta = std::log(x);
+    const FittedCounts fitted = fitted_counts(counts, options);
+    double value = fitted.failures * log_gain(beta, 1, fitted.span) + beta * fitted.whole_intervals;
+    if (combines(options)) {
+        value += fitted.combined * log_gain(beta, fitted.early, fitted.span);
+    }
+    return value;
 }
 
 SdwEstimate sdw_estimate(Series counts, SdwOptions options) {
@@ -125,13 +160,14 @@ SdwEstimate sdw_estimate(Series counts, SdwOptions options) {
     constexpr double least = 1.0000001F;
     const auto root =
         find_root([&](double x) { return sdw_likelihood_equation(x, counts, options); },
+                  [&](double x) { return sdw_minus_log_likelihood(x, counts, options); },
                   {least, {least + 0.5, least + 1, least + 1.5, least + 2}});
-    if (!root) {
+    if (!root.found()) {
         return estimate;
     }
 
     const std::vector<double> model_counts = sdw_model_counts(counts, options);
-    const double beta = std::log(root->x);
+    const double beta = std::log(root.root.x);
     const double total = sum(Series(model_counts).subspan(first_fitted(options))) /
                          -std::expm1(-beta * static_cast<double>(model_counts.size()));
     if (!std::isfinite(total * beta)) {

@@ -58,4 +58,8 @@ Forecasts sdw_applicability_run(Series counts, PrefixRange range);
 // The equation whose root is the estimate of x = e^beta.
 double sdw_likelihood_equation(double x, Series counts, SdwOptions options);
 
+// What its roots are judged by: the -ln L that it is the derivative of, by beta, less a constant,
+// with alpha at its best for beta.
+double sdw_minus_log_likelihood(double x, Series counts, SdwOptions options);
+
 } // namespace models

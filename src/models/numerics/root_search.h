@@ -1,14 +1,19 @@
-// Solving a model's one equation: widen a bracket until the sign changes, then close in on the
-// root.
+// Solving a model's one equation: widen a bracket until the sign changes, look over the whole range
+// that the trials span for every other root, and keep the one where the model's objective is
+// lowest.
 #pragma once
 
 #include <array>
 #include <functional>
-#include <optional>
 
 namespace models {
 
 using Equation = std::function<double(double)>;
+
+// What the equation's roots are judged by: -ln L for maximum likelihood, the sum of squares for
+// least squares, with the other parameters at their best for the searched value. The equation is
+// its derivative, up to a factor that keeps one sign.
+using Objective = std::function<double(double)>;
 
 // One end stays where it is; the other is tried in four places.
 struct Brackets {
@@ -19,12 +24,31 @@ struct Brackets {
 // The trials `first`, `first` x `factor`, and so on.
 Brackets widening(double fixed_end, double first, double factor);
 
-struct Root {
-    double x = 0;
-    int trials = 0; // that it took to find a sign change
+// Why a search ended.
+enum class SearchEnd {
+    root,
+    no_sign_change,
+    best_at_an_end, // every root is a maximum, or a worse minimum than an end of the range
+    undefined_value,
 };
 
-// Nothing if no trial shows a sign change, or the equation gives a value that is not finite.
-std::optional<Root> find_root(const Equation& equation, const Brackets& brackets);
+struct Root {
+    double x = 0;
+    int trials = 0; // that the bracket had to widen to reach it
+};
+
+struct RootSearch {
+    SearchEnd end = SearchEnd::no_sign_change;
+    Root root{};
+
+    [[nodiscard]] bool found() const { return end == SearchEnd::root; }
+};
+
+// The root with the lowest objective within the range from the fixed end to the last trial, if
+// that is lower than the objective at both ends. A lone root is closed in on from the fixed end and
+// the first trial that shows a sign change, and is refused only where it is a maximum. A value
+// that is not finite at the fixed end or at a trial before that one refuses.
+RootSearch find_root(const Equation& equation, const Objective& objective,
+                     const Brackets& brackets);
 
 } // namespace models

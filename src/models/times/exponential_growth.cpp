@@ -4,17 +4,26 @@
 
 namespace models {
 
+double growth_likelihood_equation(double z, double mean_share) {
+    return truncated_mean(z, 1) - mean_share;
+}
+
+double growth_minus_log_likelihood(double z, double mean_share, double failures) {
+    return failures * (std::log(-std::expm1(-z) / z) + z * mean_share);
+}
+
 std::optional<ExponentialGrowth> fit_exponential_growth(Series failure_times, double total_time,
                                                         const Brackets& brackets) {
-    // The likelihood is greatest where the model's mean failure time is the one observed.
     const auto n = static_cast<double>(failure_times.size());
     const double observed_mean = sum(failure_times) / n / total_time;
-    const auto root =
-        find_root([&](double z) { return truncated_mean(z, 1) - observed_mean; }, brackets);
-    if (!root || !std::isfinite(root->x / total_time)) {
+    const auto root = find_root(
+        [&](double z) { return growth_likelihood_equation(z, observed_mean); },
+        [&](double z) { return growth_minus_log_likelihood(z, observed_mean, n); }, brackets);
+    if (!root.found() || !std::isfinite(root.root.x / total_time)) {
         return std::nullopt;
     }
-    return ExponentialGrowth{.total = n / -std::expm1(-root->x), .rate = root->x / total_time};
+    const double z = root.root.x;
+    return ExponentialGrowth{.total = n / -std::expm1(-z), .rate = z / total_time};
 }
 
 } // namespace models

@@ -13,6 +13,7 @@ namespace {
 struct Discounted {
     double total = 0;
     double mean_index = 0;
+    double log_total = 0; // which stays finite where the total itself would underflow
 };
 
 // By Horner's rule. Leading zeros are factored out, or a long run of them would leave 0 / 0.
@@ -25,11 +26,56 @@ Discounted discount(Series values, double k) {
         moment = k * (moment + total);
         total = k * total + values[j];
     }
-    return {total * std::pow(k, zeros), static_cast<double>(zeros) + moment / total};
+    const auto leading = static_cast<double>(zeros);
+    return {.total = total * std::pow(k, zeros),
+            .mean_index = leading + moment / total,
+            .log_total = std::log(total) + leading * std::log(k)};
 }
 
-std::optional<Root> find_k(const Equation& equation) {
-    return find_root(equation, widening(0.999F, 0.4995F, 0.5));
+// The series as the least-squares fit sees it: counted back from the last time, so that the means
+// shrink as k^j instead of growing as k^-i, which overflows on a long series.
+std::vector<double> latest_first(Series times) {
+    return {times.rbegin(), times.rend()};
+}
+
+// At the maximum the times, each scaled by its hazard, balance about the middle of the series.
+double likelihood_equation(Series times, double k) {
+    return discount(times, k).mean_index - (static_cast<double>(times.size()) - 1) / 2;
+}
+
+// With D = n / sum k^i x(i) at its best, -ln L = n ln(sum k^i x(i)) - ln k sum i, plus n - n ln n.
+double minus_log_likelihood(Series times, double k) {
+    const auto n = static_cast<double>(times.size());
+    return n * discount(times, k).log_total - n * (n - 1) / 2 * std::log(k);
+}
+
+// At the minimum, time x mean and mean^2 balance about the same j. `ones` are as many as the times.
+double squares_equation(Series latest_first, Series ones, double k) {
+    return discount(ones, k * k).mean_index - discount(latest_first, k).mean_index;
+}
+
+// The means are m k^j, with m at its best for k.
+double sum_of_squares(Series latest_first, double k) {
+    double products = 0;
+    double squares = 0;
+    double power = 1;
+    for (const double time : latest_first) {
+        products += time * power;
+        squares += power * power;
+        power *= k;
+    }
+    const double scale = products / squares;
+    double residuals = 0;
+    power = 1;
+    for (const double time : latest_first) {
+        residuals += (time - scale * power) * (time - scale * power);
+        power *= k;
+    }
+    return residuals;
+}
+
+RootSearch find_k(const Equation& equation, const Objective& objective) {
+    return find_root(equation, objective, widening(0.999F, 0.4995F, 0.5));
 }
 
 GeoEstimate point_estimate(double k, double hazard, double n) {
@@ -52,31 +98,28 @@ GeoEstimate bounded(const GeoEstimate& estimate, double n) {
                                         12 * n * std::pow(k, 2 * n) / ((n - 1) * (n + 1)), 0, 1)};
 }
 
-// At the maximum the times, each scaled by its hazard, balance about the middle of the series.
 GeoEstimate maximum_likelihood(Series times) {
     const auto n = static_cast<double>(times.size());
-    const auto k = find_k([&](double x) { return discount(times, x).mean_index - (n - 1) / 2; });
-    if (!k) {
+    const auto k = find_k([&](double x) { return likelihood_equation(times, x); },
+                          [&](double x) { return minus_log_likelihood(times, x); });
+    if (!k.found()) {
         return {.flag = ResultFlag::not_appropriate};
     }
-    return bounded(point_estimate(k->x, n / discount(times, k->x).total, n), n);
+    return bounded(point_estimate(k.root.x, n / discount(times, k.root.x).total, n), n);
 }
 
-// The means grow as k^-i, which overflows on a long series. Counted back from the last time they
-// shrink as k^j instead. At the minimum, time x mean and mean^2 balance about the same j.
 GeoEstimate least_squares(Series times) {
-    const std::vector<double> latest_first(times.rbegin(), times.rend());
+    const std::vector<double> reversed = latest_first(times);
     const std::vector<double> ones(times.size(), 1.0);
-    const auto root = find_k([&](double k) {
-        return discount(ones, k * k).mean_index - discount(latest_first, k).mean_index;
-    });
-    if (!root) {
+    const auto root = find_k([&](double k) { return squares_equation(reversed, ones, k); },
+                             [&](double k) { return sum_of_squares(reversed, k); });
+    if (!root.found()) {
         return {.flag = ResultFlag::not_appropriate};
     }
 
     const auto n = static_cast<double>(times.size());
-    const double k = root->x;
-    const double last_hazard = discount(ones, k * k).total / discount(latest_first, k).total;
+    const double k = root.root.x;
+    const double last_hazard = discount(ones, k * k).total / discount(reversed, k).total;
     return point_estimate(k, last_hazard / std::pow(k, n - 1), n);
 }
 
@@ -85,6 +128,18 @@ double hazard_after(const GeoEstimate& estimate, std::size_t failures) {
 }
 
 } // namespace
+
+double geo_equation(ModelEstimationMethod method, Series times, double k) {
+    return method == ModelEstimationMethod::maximum_likelihood
+               ? likelihood_equation(times, k)
+               : squares_equation(latest_first(times), std::vector<double>(times.size(), 1.0), k);
+}
+
+double geo_objective(ModelEstimationMethod method, Series times, double k) {
+    return method == ModelEstimationMethod::maximum_likelihood
+               ? minus_log_likelihood(times, k)
+               : sum_of_squares(latest_first(times), k);
+}
 
 GeoEstimate geo_estimate(ModelEstimationMethod method, Series times) {
     if (!can_be_fitted(times)) {

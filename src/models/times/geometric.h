@@ -25,4 +25,9 @@ Forecast geo_forecast(const GeoEstimate& estimate, Series times, std::size_t fit
 
 Forecasts geo_applicability_run(Series times, PrefixRange range);
 
+// The equation in k that the estimate solves, and what its roots are judged by: -ln L, less a
+// constant, with D at its best for k; or the least sum of squares for k.
+double geo_equation(ModelEstimationMethod method, Series times, double k);
+double geo_objective(ModelEstimationMethod method, Series times, double k);
+
 } // namespace models

@@ -3,6 +3,9 @@
 #include "models/numerics/root_search.h"
 #include "models/times/next_time.h"
 
+#include <cmath>
+#include <optional>
+
 namespace models {
 namespace {
 
@@ -12,33 +15,49 @@ struct Parameters {
 };
 
 // The search starts above n, so N is never below the failures seen.
-std::optional<Root> find_total(const Equation& equation, Series times) {
+RootSearch find_total(const Equation& equation, const Objective& objective, Series times) {
     const double least = static_cast<double>(times.size()) + 0.001F;
-    return find_root(equation, widening(least, 2 * least, 2));
+    return find_root(equation, objective, widening(least, 2 * least, 2));
 }
 
-// Solves sum 1 / (N - i) = n / (N - c), i = 0 .. n - 1, where c is the number of faults already
-// removed, averaged over the time of the test.
-std::optional<Parameters> maximum_likelihood(Series times) {
-    const int n = static_cast<int>(times.size());
+// The number of faults already removed, averaged over the time of the test.
+double mean_removed(Series times) {
     const double total_time = sum(times);
-    double mean_removed = 0;
-    for (int i = 0; i < n; ++i) {
-        mean_removed += i * (times[i] / total_time);
+    double removed = 0;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        removed += static_cast<double>(i) * (times[i] / total_time);
     }
+    return removed;
+}
 
-    const auto equation = [&](double total) {
-        double reciprocals = 0;
-        for (int i = 0; i < n; ++i) {
-            reciprocals += 1 / (total - i);
-        }
-        return reciprocals - n / (total - mean_removed);
-    };
-    const auto root = find_total(equation, times);
-    if (!root) {
+// At the maximum sum 1 / (N - i) = n / (N - c), i = 0 .. n - 1, where c is the mean removed.
+double likelihood_equation(double total, std::size_t failures, double removed) {
+    const int n = static_cast<int>(failures);
+    double reciprocals = 0;
+    for (int i = 0; i < n; ++i) {
+        reciprocals += 1 / (total - i);
+    }
+    return reciprocals - n / (total - removed);
+}
+
+// With phi = n / ((N - c) sum x) at its best, -ln L = n ln(N - c) - sum ln(N - i), plus
+// n - n ln(n / sum x).
+double minus_log_likelihood(double total, std::size_t failures, double removed) {
+    const auto n = static_cast<double>(failures);
+    return n * std::log(total - removed) - (std::lgamma(total + 1) - std::lgamma(total - n + 1));
+}
+
+std::optional<Parameters> maximum_likelihood(Series times) {
+    const std::size_t n = times.size();
+    const double removed = mean_removed(times);
+    const auto root =
+        find_total([&](double total) { return likelihood_equation(total, n, removed); },
+                   [&](double total) { return minus_log_likelihood(total, n, removed); }, times);
+    if (!root.found()) {
         return std::nullopt;
     }
-    return Parameters{root->x, n / ((root->x - mean_removed) * total_time)};
+    const double total = root.root.x;
+    return Parameters{total, static_cast<double>(n) / ((total - removed) * sum(times))};
 }
 
 // Sums over the times x, with r the reciprocal of the faults that were left during each.
@@ -61,17 +80,31 @@ SquareSums square_sums(Series times, double total_faults) {
     return sums;
 }
 
+double squares_equation(Series times, double total) {
+    const SquareSums sums = square_sums(times, total);
+    return sums.x_r2 * sums.r2 - sums.x_r * sums.r3;
+}
+
+// The means are m r, with m at its best for N.
+double sum_of_squares(Series times, double total) {
+    const SquareSums sums = square_sums(times, total);
+    const double scale = sums.x_r / sums.r2;
+    double squares = 0;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double error = times[i] - scale / (total - static_cast<double>(i));
+        squares += error * error;
+    }
+    return squares;
+}
+
 std::optional<Parameters> least_squares(Series times) {
-    const auto equation = [&](double total) {
-        const SquareSums sums = square_sums(times, total);
-        return sums.x_r2 * sums.r2 - sums.x_r * sums.r3;
-    };
-    const auto root = find_total(equation, times);
-    if (!root) {
+    const auto root = find_total([&](double total) { return squares_equation(times, total); },
+                                 [&](double total) { return sum_of_squares(times, total); }, times);
+    if (!root.found()) {
         return std::nullopt;
     }
-    const SquareSums sums = square_sums(times, root->x);
-    return Parameters{root->x, sums.r2 / sums.x_r};
+    const SquareSums sums = square_sums(times, root.root.x);
+    return Parameters{root.root.x, sums.r2 / sums.x_r};
 }
 
 double hazard_after(const JmEstimate& estimate, std::size_t failures) {
@@ -79,6 +112,18 @@ double hazard_after(const JmEstimate& estimate, std::size_t failures) {
 }
 
 } // namespace
+
+double jm_equation(ModelEstimationMethod method, Series times, double total_faults) {
+    return method == ModelEstimationMethod::maximum_likelihood
+               ? likelihood_equation(total_faults, times.size(), mean_removed(times))
+               : squares_equation(times, total_faults);
+}
+
+double jm_objective(ModelEstimationMethod method, Series times, double total_faults) {
+    return method == ModelEstimationMethod::maximum_likelihood
+               ? minus_log_likelihood(total_faults, times.size(), mean_removed(times))
+               : sum_of_squares(times, total_faults);
+}
 
 JmEstimate jm_estimate(ModelEstimationMethod method, Series times) {
     if (!can_be_fitted(times)) {

@@ -31,4 +31,9 @@ Forecast jm_forecast(const JmEstimate& estimate, Series times, std::size_t fitte
 
 Forecasts jm_applicability_run(Series times, PrefixRange range);
 
+// The equation in N that the estimate solves, and what its roots are judged by: -ln L, less a
+// constant, with phi at its best for N; or the least sum of squares for N.
+double jm_equation(ModelEstimationMethod method, Series times, double total_faults);
+double jm_objective(ModelEstimationMethod method, Series times, double total_faults);
+
 } // namespace models

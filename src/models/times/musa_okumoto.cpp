@@ -1,6 +1,7 @@
 #include "models/times/musa_okumoto.h"
 
 #include "models/numerics/root_search.h"
+#include "models/numerics/special_functions.h"
 #include "models/times/next_time.h"
 
 #include <cmath>
@@ -8,9 +9,13 @@
 namespace models {
 namespace {
 
-// The likelihood equation in z = beta1 x total time, which has no unit. `shares` are the failure
-// times as shares of the total time.
-double likelihood_equation(double z, Series shares) {
+Forecast next_time(const MoEstimate& estimate, double elapsed, double time) {
+    return pareto_time(estimate.beta0, 1 / estimate.beta1 + elapsed, time);
+}
+
+} // namespace
+
+double mo_likelihood_equation(double z, Series shares) {
     double intensities = 0;
     for (const double share : shares) {
         intensities += 1 / (1 + z * share);
@@ -18,11 +23,14 @@ double likelihood_equation(double z, Series shares) {
     return intensities / z - static_cast<double>(shares.size()) / ((1 + z) * std::log1p(z));
 }
 
-Forecast next_time(const MoEstimate& estimate, double elapsed, double time) {
-    return pareto_time(estimate.beta0, 1 / estimate.beta1 + elapsed, time);
+double mo_minus_log_likelihood(double z, Series shares) {
+    LogSum intensities;
+    for (const double share : shares) {
+        intensities.add(z * share);
+    }
+    const auto n = static_cast<double>(shares.size());
+    return n * std::log(std::log1p(z) / z) + intensities.total();
 }
-
-} // namespace
 
 MoEstimate mo_estimate(Series times, double total_time) {
     if (!can_be_fitted(times) || total_time <= 0) {
@@ -34,13 +42,14 @@ MoEstimate mo_estimate(Series times, double total_time) {
         share /= total_time;
     }
 
-    const auto root =
-        find_root([&](double z) { return likelihood_equation(z, shares); }, widening(0.1F, 10, 10));
-    if (!root) {
+    const auto root = find_root([&](double z) { return mo_likelihood_equation(z, shares); },
+                                [&](double z) { return mo_minus_log_likelihood(z, shares); },
+                                widening(0.1F, 10, 10));
+    if (!root.found()) {
         return {.flag = ResultFlag::not_appropriate};
     }
-    const double beta0 = static_cast<double>(times.size()) / std::log1p(root->x);
-    const double beta1 = root->x / total_time;
+    const double beta0 = static_cast<double>(times.size()) / std::log1p(root.root.x);
+    const double beta1 = root.root.x / total_time;
     if (!std::isfinite(beta0 * beta1)) {
         return {.flag = ResultFlag::not_appropriate};
     }

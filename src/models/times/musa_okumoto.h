@@ -38,4 +38,11 @@ Forecast mo_forecast(const MoEstimate& estimate, Series times, std::size_t fitte
 
 Forecasts mo_applicability_run(Series times, PrefixRange range);
 
+// The likelihood equation in z = beta1 x total time, which has no unit, and what its roots are
+// judged by: -ln L with beta0 = n / ln(1 + z) at its best, which is
+// n ln(ln(1 + z) / z) + sum ln(1 + z s), plus n ln(total time / n) + n. `shares` are the failure
+// times s as shares of the total time.
+double mo_likelihood_equation(double z, Series shares);
+double mo_minus_log_likelihood(double z, Series shares);
+
 } // namespace models

@@ -1,0 +1,402 @@
+// The models that solve one equation. Each equation belongs to an objective, -ln L or the sum of
+// squares, written out here again from the models' formulas; and of the equation's roots, the fit
+// keeps the best point of that objective within its range, or refuses the data.
+#include "checks.h"
+#include "harness/data_sets.h"
+#include "models/counts/generalized_poisson.h"
+#include "models/counts/nhpp_intervals.h"
+#include "models/counts/s_shaped.h"
+#include "models/counts/schneidewind.h"
+#include "models/times/exponential_growth.h"
+#include "models/times/geometric.h"
+#include "models/times/jelinski_moranda.h"
+#include "models/times/musa_okumoto.h"
+
+namespace models {
+namespace {
+
+using Function = std::function<double(double)>;
+
+const std::vector<double>& ntds = harness::ntds_times;
+const std::vector<double>& tandem = harness::tandem_counts;
+const std::vector<double> ones(tandem.size(), 1.0);
+const std::vector<double> weeks = running_sums(ones);
+
+// The textbook objectives, with the scale parameter at its best for the searched one.
+
+// Exponential times x(i) with the rates c r(i).
+double exponential_minus_log_likelihood(Series times, const std::vector<double>& rates) {
+    double weighted = 0;
+    for (std::size_t i = 0; i < times.size(); ++i)
+        weighted += rates[i] * times[i];
+    const double c = static_cast<double>(times.size()) / weighted;
+    double value = 0;
+    for (std::size_t i = 0; i < times.size(); ++i)
+        value += -std::log(c * rates[i]) + c * rates[i] * times[i];
+    return value;
+}
+
+// Observations y(i) with the means c m(i).
+double least_sum_of_squares(Series observed, const std::vector<double>& means) {
+    double products = 0;
+    double squares = 0;
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        products += observed[i] * means[i];
+        squares += means[i] * means[i];
+    }
+    double value = 0;
+    for (std::size_t i = 0; i < observed.size(); ++i)
+        value += std::pow(observed[i] - products / squares * means[i], 2);
+    return value;
+}
+
+// Poisson counts f(i) with the means c m(i).
+double poisson_minus_log_likelihood(Series counts, const std::vector<double>& means) {
+    const double c = sum(counts) / sum(means);
+    double value = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        value += c * means[i] - (counts[i] > 0 ? counts[i] * std::log(c * means[i]) : 0);
+    return value;
+}
+
+// Geometric: the rates are k^i; the means k^-i, here relative to the last, which is the same fit.
+double geometric_textbook(ModelEstimationMethod method, Series times, double k) {
+    std::vector<double> powers;
+    for (std::size_t i = 0; i < times.size(); ++i)
+        powers.push_back(std::pow(k, method == most_likely ? i : times.size() - 1 - i));
+    return method == most_likely ? exponential_minus_log_likelihood(times, powers)
+                                 : least_sum_of_squares(times, powers);
+}
+
+// Jelinski-Moranda: the rates are N - i, the means their reciprocals.
+double jelinski_moranda_textbook(ModelEstimationMethod method, Series times, double total) {
+    std::vector<double> left;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double faults = total - static_cast<double>(i);
+        left.push_back(method == most_likely ? faults : 1 / faults);
+    }
+    return method == most_likely ? exponential_minus_log_likelihood(times, left)
+                                 : least_sum_of_squares(times, left);
+}
+
+// A Poisson process with the intensity lambda(t), the mean value mu(t) = integral, over the time
+// `total`: -ln L = mu(total) - sum ln lambda(t(i)), here with mu(t) = c shape(t).
+double process_minus_log_likelihood(Series failure_times, double total, const Function& shape,
+                                    const Function& shape_slope) {
+    const double c = static_cast<double>(failure_times.size()) / shape(total);
+    double value = c * shape(total);
+    for (const double t : failure_times)
+        value -= std::log(c * shape_slope(t));
+    return value;
+}
+
+double musa_okumoto_textbook(Series failure_times, double beta1) {
+    return process_minus_log_likelihood(
+        failure_times, failure_times.back(), [&](double t) { return std::log1p(beta1 * t); },
+        [&](double t) { return beta1 / (1 + beta1 * t); });
+}
+
+double exponential_growth_textbook(Series failure_times, double b) {
+    return process_minus_log_likelihood(
+        failure_times, failure_times.back(), [&](double t) { return -std::expm1(-b * t); },
+        [&](double t) { return b * std::exp(-b * t); });
+}
+
+// Counts in the intervals that end at `ends`, with the mean value function c shape(t).
+std::vector<double> interval_means(const Function& shape, Series ends, double start = 0) {
+    std::vector<double> means;
+    for (const double end : ends) {
+        means.push_back(shape(end) - shape(start));
+        start = end;
+    }
+    return means;
+}
+
+Function exponential_shape(double b) {
+    return [=](double t) { return -std::expm1(-b * t); };
+}
+
+Function s_shape(double b) {
+    return [=](double t) { return 1 - (1 + b * t) * std::exp(-b * t); };
+}
+
+// Treatment 3 with s = 4: the first three weeks are one interval.
+const SdwOptions combined{.treatment = SdwTreatment::combine_early, .start = 4};
+const std::vector<double> combined_counts = sdw_model_counts(tandem, combined);
+const Series combined_ends = Series(weeks).subspan(2);
+
+// The weights x^2 / 2 of weeks, and the faults found before each.
+const std::vector<double> halves(tandem.size(), 0.5);
+const std::vector<double> before = found_before(tandem);
+const GpnData weekly{tandem, ones, before};
+
+std::vector<double> gpn_means(double total) {
+    std::vector<double> means;
+    for (std::size_t i = 0; i < tandem.size(); ++i)
+        means.push_back((total - before[i]) * halves[i]);
+    return means;
+}
+
+struct OneEquationModel {
+    const char* name;
+    Function equation;
+    Function objective;
+    Function textbook;
+    double low; // a range of the search that holds a root
+    double high;
+};
+
+std::vector<OneEquationModel> one_equation_models() {
+    const std::vector<double> failure_times = running_sums(ntds);
+    const double total_time = failure_times.back();
+    std::vector<double> shares = failure_times;
+    for (double& share : shares)
+        share /= total_time;
+    const double mean_share = sum(shares) / static_cast<double>(shares.size());
+    const double n = static_cast<double>(ntds.size());
+    const double least_total = n + 0.001F;
+    const double last_week = weeks.back();
+
+    std::vector<OneEquationModel> models;
+    for (const auto method : {most_likely, least_squares}) {
+        const bool ml = method == most_likely;
+        models.push_back({ml ? "Geometric" : "Geometric, least squares",
+                          [=](double k) { return geo_equation(method, ntds, k); },
+                          [=](double k) { return geo_objective(method, ntds, k); },
+                          [=](double k) { return geometric_textbook(method, ntds, k); }, 0.0624375,
+                          0.999F});
+        models.push_back(
+            {ml ? "Jelinski-Moranda" : "Jelinski-Moranda, least squares",
+             [=](double total) { return jm_equation(method, ntds, total); },
+             [=](double total) { return jm_objective(method, ntds, total); },
+             [=](double total) { return jelinski_moranda_textbook(method, ntds, total); },
+             least_total, 16 * least_total});
+        const IntervalData data{tandem, weeks};
+        models.push_back(
+            {ml ? "NHPP (intervals)" : "NHPP (intervals), least squares",
+             [=](double z) { return npi_likelihood_equation(z / last_week, method, data); },
+             [=](double z) { return npi_objective(z / last_week, method, data); },
+             [=](double z) {
+                 const auto means = interval_means(exponential_shape(z / last_week), weeks);
+                 return ml ? poisson_minus_log_likelihood(tandem, means)
+                           : least_sum_of_squares(tandem, means);
+             },
+             0.1, 20});
+        models.push_back(
+            {ml ? "Generalized Poisson" : "Generalized Poisson, least squares",
+             [=](double total) { return gpn_estimate_aux(total, method, weekly, halves); },
+             [=](double total) { return gpn_objective(total, method, weekly, halves); },
+             [=](double total) {
+                 return ml ? poisson_minus_log_likelihood(tandem, gpn_means(total))
+                           : least_sum_of_squares(tandem, gpn_means(total));
+             },
+             before.back() + 1, 16 * before.back()});
+    }
+    models.push_back(
+        {"Musa-Okumoto", [=](double z) { return mo_likelihood_equation(z, shares); },
+         [=](double z) { return mo_minus_log_likelihood(z, shares); },
+         [=](double z) { return musa_okumoto_textbook(failure_times, z / total_time); }, 0.1F,
+         1e4F});
+    models.push_back(
+        {"Musa Basic, NHPP (TBE)",
+         [=](double z) { return growth_likelihood_equation(z, mean_share); },
+         [=](double z) { return growth_minus_log_likelihood(z, mean_share, n); },
+         [=](double z) { return exponential_growth_textbook(failure_times, z / total_time); }, 0.1F,
+         1e4F});
+    const IntervalData data{tandem, weeks};
+    models.push_back(
+        {"Yamada S-Shaped", [=](double z) { return ssh_likelihood_equation(z / last_week, data); },
+         [=](double z) { return ssh_minus_log_likelihood(z / last_week, data); },
+         [=](double z) {
+             return poisson_minus_log_likelihood(tandem,
+                                                 interval_means(s_shape(z / last_week), weeks));
+         },
+         0.1, 20});
+    models.push_back({"Schneidewind, all intervals",
+                      [=](double x) { return sdw_likelihood_equation(x, tandem, {}); },
+                      [=](double x) { return sdw_minus_log_likelihood(x, tandem, {}); },
+                      [=](double x) {
+                          return poisson_minus_log_likelihood(
+                              tandem, interval_means(exponential_shape(std::log(x)), weeks));
+                      },
+                      1.0000001F, 3.0000001F});
+    const SdwOptions ignored{.treatment = SdwTreatment::ignore_early, .start = 4};
+    models.push_back(
+        {"Schneidewind, weeks 1 to 3 ignored",
+         [=](double x) { return sdw_likelihood_equation(x, tandem, ignored); },
+         [=](double x) { return sdw_minus_log_likelihood(x, tandem, ignored); },
+         [=](double x) {
+             const Series kept = Series(tandem).subspan(3);
+             return poisson_minus_log_likelihood(
+                 kept, interval_means(exponential_shape(std::log(x)), Series(weeks).first(17)));
+         },
+         1.0000001F, 3.0000001F});
+    models.push_back({"Schneidewind, weeks 1 to 3 combined",
+                      [=](double x) { return sdw_likelihood_equation(x, tandem, combined); },
+                      [=](double x) { return sdw_minus_log_likelihood(x, tandem, combined); },
+                      [=](double x) {
+                          return poisson_minus_log_likelihood(
+                              combined_counts,
+                              interval_means(exponential_shape(std::log(x)), combined_ends));
+                      },
+                      1.0000001F, 3.0000001F});
+    return models;
+}
+
+std::vector<double> range_of(const OneEquationModel& model, int points) {
+    std::vector<double> xs;
+    for (int i = 0; i <= points; ++i)
+        xs.push_back(model.low * std::pow(model.high / model.low, static_cast<double>(i) / points));
+    return xs;
+}
+
+// The equation's sign is the objective's slope's, or its opposite, all over the range, and it
+// changes there: the roots of one are those of the other.
+TEST(OneEquationModels, EachEquationIsTheSlopeOfItsObjective) {
+    for (const OneEquationModel& model : one_equation_models()) {
+        SCOPED_TRACE(model.name);
+        int agree = 0;
+        int disagree = 0;
+        int negative = 0;
+        for (const double x : range_of(model, 60)) {
+            const double step = 1e-6 * x;
+            const double slope =
+                (model.objective(x + step) - model.objective(x - step)) / (2 * step);
+            const double value = model.equation(x);
+            negative += value < 0;
+            if (std::abs(slope) > 1e-6 * std::abs(model.objective(x)) / x)
+                (slope * value > 0 ? agree : disagree) += 1;
+        }
+        EXPECT_GT(agree + disagree, 40);
+        EXPECT_TRUE(agree == 0 || disagree == 0) << agree << " against " << disagree;
+        EXPECT_GT(negative, 0);
+        EXPECT_LT(negative, 61);
+    }
+}
+
+// The objectives differ from the textbook's only by a constant.
+TEST(OneEquationModels, EachObjectiveIsTheTextbookOne) {
+    for (const OneEquationModel& model : one_equation_models()) {
+        SCOPED_TRACE(model.name);
+        const std::vector<double> xs = range_of(model, 4);
+        const double offset = model.objective(xs[0]) - model.textbook(xs[0]);
+        for (const double x : xs)
+            EXPECT_NEAR(model.objective(x) - model.textbook(x), offset,
+                        1e-9 * std::abs(model.textbook(x)));
+    }
+}
+
+// The least of a function on 20,000 points between `low` and `high`, refined by golden sections.
+struct ProfileBest {
+    double x = 0;
+    double value = 0;
+    bool at_an_end = false;
+};
+
+ProfileBest dense_profile(const Function& objective, double low, double high) {
+    constexpr int points = 20000;
+    const auto at = [&](int i) { return low + (high - low) * i / points; };
+    int best = 0;
+    for (int i = 1; i <= points; ++i)
+        best = objective(at(i)) < objective(at(best)) ? i : best;
+    if (best == 0 || best == points)
+        return {at(best), objective(at(best)), true};
+
+    constexpr double golden = 0.6180339887498949;
+    double a = at(best - 1);
+    double b = at(best + 1);
+    for (int step = 0; step < 80; ++step) {
+        const double c = b - golden * (b - a);
+        const double d = a + golden * (b - a);
+        (objective(c) < objective(d) ? b : a) = objective(c) < objective(d) ? d : c;
+    }
+    return {(a + b) / 2, objective((a + b) / 2), false};
+}
+
+// The Geometric and Jelinski-Moranda times are days, from the report of this fault. The others
+// were found in dense profiles of simulated series, in which the first root that the bracket met
+// was not the best.
+const std::vector<double> ten_days{15.995,  18.315,  1.10303, 10.3011, 3.61089,
+                                   1.96747, 3.87749, 3.89963, 3.42532, 27.053};
+const std::vector<double> two_minima{0.43844, 16.36993, 0.36826, 1.51125, 3.72895,
+                                     0.22208, 1.44124,  0.49352, 3.29792, 12.09952};
+const std::vector<double> hidden_minimum{0.10375, 0.77629, 0.57981, 2.46248, 0.23639,
+                                         0.1386,  0.00958, 0.39205, 0.03905, 1.82927};
+const std::vector<double> eight_times{0.169353, 0.257721, 0.181734, 13.248,
+                                      4.74068,  2.17483,  1.82521,  2.29005};
+
+struct SearchedFit {
+    ResultFlag flag;
+    double x; // the searched parameter
+};
+
+TEST(OneEquationModels, KeepTheBestRootInTheirRangeOrRefuse) {
+    const std::vector<double> failure_times = running_sums(eight_times);
+    const double total_time = failure_times.back();
+    const struct {
+        const char* shape;
+        std::function<SearchedFit()> fit;
+        Function textbook;
+        double low;
+        double high;
+        double expected; // k, N or beta1 from the reference's script; 0 where the data are refused
+    } cases[] = {
+        {"Geometric, least squares: the first root is a maximum, and the best point k = 0.999",
+         [] {
+             const GeoEstimate fit = geo_estimate(least_squares, ten_days);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) { return geometric_textbook(least_squares, ten_days, k); }, 0.0624375, 0.999F,
+         0},
+        {"Jelinski-Moranda, least squares: the only root is a maximum",
+         [] {
+             const JmEstimate fit = jm_estimate(least_squares, ten_days);
+             return SearchedFit{fit.flag, fit.total_faults};
+         },
+         [](double total) { return jelinski_moranda_textbook(least_squares, ten_days, total); },
+         10.001F, 16 * 10.001F, 0},
+        {"Geometric, least squares: minima at k 0.2885 and 0.9646, the first is the worse",
+         [] {
+             const GeoEstimate fit = geo_estimate(least_squares, two_minima);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) { return geometric_textbook(least_squares, two_minima, k); }, 0.0624375,
+         0.999F, 0.9645963},
+        {"Geometric, least squares: a maximum and a minimum between the first two brackets",
+         [] {
+             const GeoEstimate fit = geo_estimate(least_squares, hidden_minimum);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) { return geometric_textbook(least_squares, hidden_minimum, k); }, 0.0624375,
+         0.999F, 0.978981},
+        {"Musa-Okumoto: the first root is a maximum",
+         [&] {
+             const MoEstimate fit = mo_estimate(eight_times, total_time);
+             return SearchedFit{fit.flag, fit.beta1};
+         },
+         [&](double beta1) { return musa_okumoto_textbook(failure_times, beta1); },
+         0.1F / total_time, 1e4F / total_time, 1.2953},
+    };
+    for (const auto& [shape, fit, textbook, low, high, expected] : cases) {
+        SCOPED_TRACE(shape);
+        const SearchedFit searched = fit();
+        const ProfileBest best = dense_profile(textbook, low, high);
+        EXPECT_EQ(searched.flag, expected == 0 ? ResultFlag::not_appropriate : ResultFlag::success);
+        EXPECT_EQ(best.at_an_end, expected == 0);
+        if (expected != 0) {
+            EXPECT_NEAR(searched.x, expected, 1e-4 * expected);
+            EXPECT_NEAR(searched.x, best.x, 1e-6 * best.x);
+            EXPECT_NEAR(textbook(searched.x), best.value, 1e-10 * best.value);
+        }
+    }
+}
+
+// SciPy's bounded minimiser on the textbook -ln L, between beta1 = 10 and 100 over the total time.
+TEST(OneEquationModels, GiveTheMaximumOfTheLikelihoodWhereItsEquationHasSeveralRoots) {
+    const MoEstimate fit = mo_estimate(eight_times, sum(eight_times));
+    expect_close({fit.beta0, fit.beta1}, {2.283333, 1.295286});
+    expect_close({musa_okumoto_textbook(running_sums(eight_times), fit.beta1)}, {16.95193});
+}
+
+} // namespace
+} // namespace models
