@@ -37,11 +37,25 @@ Curve log_survival(double q, double length) {
     return {length * std::log1p(-q), slope, slope / (1 - q)};
 }
 
-// How finely a step in q is judged. Over a period of mean length T, q finds about q T of the
-// faults, so a step in q counts as short in 1 / T, whatever the unit of time; never more coarsely
-// than in q itself, as up to periods of length 1.
-double settled_q_step(const BmData& data) {
-    return std::min(1.0, static_cast<double>(data.lengths.size()) / sum(data.lengths));
+// The search runs in z = (ln N, ln lambda), where lambda = -ln(1 - q) is the rate at which a
+// fault is found, so that its steps and gradients are shares of N and of that rate. A unit of time
+// u times longer makes lambda u times larger, which only shifts ln lambda. And counts without
+// growth, where N q stays about the same as N grows, lie along a straight line in z.
+Vector to_search(const Vector& point) {
+    return {std::log(point[0]), std::log(-std::log1p(-point[1])), 0};
+}
+
+Vector from_search(const Vector& z) {
+    return {std::exp(z[0]), -std::expm1(-std::exp(z[1])), 0};
+}
+
+// With N = e^u and q = 1 - exp(-e^v): dN/du = d2N/du2 = N; dq/dv = (1 - q) lambda and
+// d2q/dv2 = (1 - q) lambda (1 - lambda).
+Expansion in_search(const Expansion& at, const Vector& z) {
+    const double total_faults = std::exp(z[0]);
+    const double lambda = std::exp(z[1]);
+    const double by_v = std::exp(-lambda) * lambda;
+    return in_coordinates(at, {total_faults, by_v, 0}, {total_faults, by_v * (1 - lambda), 0});
 }
 
 // The probability that it is found.
@@ -170,23 +184,27 @@ BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters
     if (!is_valid(data)) {
         return {.flag = ResultFlag::not_appropriate};
     }
-    const Box bounds{.lower = {least_total(data) + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
+    const double least = least_total(data);
+    const Box bounds{.lower = {least + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
     if (bounds.lower[0] > bounds.upper[0]) {
         return {.flag = ResultFlag::not_appropriate};
     }
 
-    const auto parameters = [&](const Vector& point) {
+    const auto parameters = [&](const Vector& z) {
+        const Vector point = from_search(z);
         return BmParameters{point[0], point[1], start.alpha};
     };
     const TrustRegionProblem problem{
-        .objective = [&](const Vector& x) { return likelihood(variant, data, parameters(x)); },
+        .objective =
+            [&](const Vector& z) { return in_search(likelihood(variant, data, parameters(z)), z); },
         .size = parameter_count,
-        .bounds = bounds,
+        .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
         .max_iterations = max_iterations,
         .step_tolerance = 1e-4F,
         .gradient_tolerance = 1e-4F,
-        .settled_step = {1, settled_q_step(data), 1}};
-    const auto minimum = trust_region_minimum(problem, {start.total_faults, start.q});
+        .convergence = ConvergenceTest::free_parameters};
+    const Vector clamped = clamp_into(bounds, {start.total_faults, start.q});
+    const auto minimum = trust_region_minimum(problem, to_search(clamped));
 
     BmEstimate estimate{minimum.flag, parameters(minimum.point), minimum.iterations};
     if (estimate.flag == ResultFlag::success &&
