@@ -31,6 +31,12 @@ double least_total(const BmData& data) {
     return least;
 }
 
+// N from just above the fewest faults that the data allow; q short of certainty.
+Box bounds_for(const BmData& data) {
+    const double least = least_total(data);
+    return {.lower = {least + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
+}
+
 // ln of the probability that a fault survives a period, as a function of q.
 Curve log_survival(double q, double length) {
     const double slope = -length / (1 - q);
@@ -174,9 +180,11 @@ BmParameters bm_start_values(const BmData& data, double alpha) {
             shares += data.counts[i] / (found * data.fractions[i] * data.lengths[i]);
         }
     }
-    return {.total_faults = least_total(data) + 1,
-            .q = shares / static_cast<double>(data.counts.size()),
-            .alpha = alpha};
+    // Where the last period, and its part of the program, found nothing, the shares are infinite.
+    const Vector start =
+        clamp_into(bounds_for(data),
+                   {least_total(data) + 1, shares / static_cast<double>(data.counts.size())});
+    return {.total_faults = start[0], .q = start[1], .alpha = alpha};
 }
 
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
@@ -184,8 +192,7 @@ BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters
     if (!is_valid(data)) {
         return {.flag = ResultFlag::not_appropriate};
     }
-    const double least = least_total(data);
-    const Box bounds{.lower = {least + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
+    const Box bounds = bounds_for(data);
     if (bounds.lower[0] > bounds.upper[0]) {
         return {.flag = ResultFlag::not_appropriate};
     }

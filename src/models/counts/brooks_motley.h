@@ -33,7 +33,8 @@ struct BmEstimate {
     int iterations = 0;
 };
 
-// The usual start: one fault more than were found, and the mean share found in a unit of testing.
+// The usual start: one fault more than were found, and the mean share found in a unit of testing,
+// both within the bounds of the fit.
 BmParameters bm_start_values(const BmData& data, double alpha);
 
 // Maximum likelihood. The start is clamped into the bounds of N and q. Counts that show no growth
