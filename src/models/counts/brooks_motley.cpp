@@ -55,6 +55,12 @@ Vector from_search(const Vector& z) {
     return {std::exp(z[0]), -std::expm1(-std::exp(z[1])), 0};
 }
 
+// A step in ln N is judged by the share of the faults beyond the fewest possible that it adds or
+// takes away: those are what the predictions rest on.
+Vector search_units(const Vector& z, double least) {
+    return {1 - least / std::exp(z[0]), 1, 1};
+}
+
 // With N = e^u and q = 1 - exp(-e^v): dN/du = d2N/du2 = N; dq/dv = (1 - q) lambda and
 // d2q/dv2 = (1 - q) lambda (1 - lambda).
 Expansion in_search(const Expansion& at, const Vector& z) {
@@ -162,6 +168,34 @@ double unbounded_limit(BmVariant variant, const BmData& data) {
     return value;
 }
 
+// The maximum from one start. A search that converges no better than the limit of an unbounded
+// total has found no maximum: the data give `not_appropriate`.
+BmEstimate maximum_from(BmVariant variant, const BmData& data, const BmParameters& start,
+                        int max_iterations) {
+    const Box bounds = bounds_for(data);
+    const auto parameters = [&](const Vector& z) {
+        const Vector point = from_search(z);
+        return BmParameters{point[0], point[1], start.alpha};
+    };
+    const TrustRegionProblem problem{
+        .objective =
+            [&](const Vector& z) { return in_search(likelihood(variant, data, parameters(z)), z); },
+        .size = parameter_count,
+        .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
+        .max_iterations = max_iterations,
+        .step_tolerance = 1e-4F,
+        .gradient_tolerance = 1e-4F,
+        .units = [least = least_total(data)](const Vector& z) { return search_units(z, least); },
+        .convergence = ConvergenceTest::free_parameters};
+    const Vector clamped = clamp_into(bounds, {start.total_faults, start.q});
+    const auto minimum = trust_region_minimum(problem, to_search(clamped));
+    if (minimum.flag == ResultFlag::success &&
+        !beats_unbounded_total(minimum.value, unbounded_limit(variant, data))) {
+        return {.flag = ResultFlag::not_appropriate, .iterations = minimum.iterations};
+    }
+    return {minimum.flag, parameters(minimum.point), minimum.iterations};
+}
+
 } // namespace
 
 BmData BmData::first(std::size_t periods) const {
@@ -189,36 +223,25 @@ BmParameters bm_start_values(const BmData& data, double alpha) {
 
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations) {
-    if (!is_valid(data)) {
+    if (!is_valid(data) || least_total(data) + 0.001F > 1e10) {
         return {.flag = ResultFlag::not_appropriate};
     }
-    const Box bounds = bounds_for(data);
-    if (bounds.lower[0] > bounds.upper[0]) {
-        return {.flag = ResultFlag::not_appropriate};
+    BmEstimate estimate = maximum_from(variant, data, start, max_iterations);
+    // A start far from the data, such as q near 1 where the periods are long, can lead the search
+    // past a maximum, to the limit of an unbounded total, or into a region that it cannot leave.
+    // The usual start may find it.
+    const BmParameters usual = bm_start_values(data, start.alpha);
+    if (estimate.flag != ResultFlag::success &&
+        (usual.total_faults != start.total_faults || usual.q != start.q)) {
+        BmEstimate second = maximum_from(variant, data, usual, max_iterations);
+        second.iterations += estimate.iterations;
+        // Either ends in a real convergence.
+        if (second.flag == ResultFlag::success || second.flag == ResultFlag::not_appropriate) {
+            estimate = second;
+        }
     }
-
-    const auto parameters = [&](const Vector& z) {
-        const Vector point = from_search(z);
-        return BmParameters{point[0], point[1], start.alpha};
-    };
-    const TrustRegionProblem problem{
-        .objective =
-            [&](const Vector& z) { return in_search(likelihood(variant, data, parameters(z)), z); },
-        .size = parameter_count,
-        .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
-        .max_iterations = max_iterations,
-        .step_tolerance = 1e-4F,
-        .gradient_tolerance = 1e-4F,
-        .convergence = ConvergenceTest::free_parameters};
-    const Vector clamped = clamp_into(bounds, {start.total_faults, start.q});
-    const auto minimum = trust_region_minimum(problem, to_search(clamped));
-
-    BmEstimate estimate{minimum.flag, parameters(minimum.point), minimum.iterations};
-    if (estimate.flag == ResultFlag::success &&
-        !beats_unbounded_total(minimum.value, unbounded_limit(variant, data))) {
-        return {.flag = ResultFlag::not_appropriate, .iterations = estimate.iterations};
-    }
-    if (estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back()) {
+    if (estimate.flag != ResultFlag::not_appropriate &&
+        estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back()) {
         estimate.flag = ResultFlag::too_few_faults;
     }
     return estimate;

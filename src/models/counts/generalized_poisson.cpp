@@ -378,6 +378,10 @@ TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds, c
                                      .max_iterations = max_iterations,
                                      .step_tolerance = 1e-4F,
                                      .gradient_tolerance = 1e-8F,
+                                     .units =
+                                         [corrected = data.corrected.back()](const Vector& z) {
+                                             return Vector{1 - corrected / std::exp(z[0]), 1, 1};
+                                         },
                                      .convergence = ConvergenceTest::free_parameters};
     TrustRegionResult minimum = trust_region_minimum(problem, to_search(clamp_into(bounds, start)));
     minimum.point = from_search(minimum.point);

@@ -71,9 +71,16 @@ Iterate evaluate(const TrustRegionProblem& problem, const Vector& point) {
 }
 
 // Newton's step in the parameters that are not held, by the exact Hessian. Nothing if that is not
-// positive definite there, for then the point is no minimum.
+// positive definite there, for then the point is no minimum. A parameter that the objective does
+// not depend on there, with neither slope nor curvature, takes no step.
 std::optional<Vector> exact_newton_step(const TrustRegionProblem& problem, const Iterate& at) {
-    return solve_over_free_parameters(at.exact_hessian, at.gradient, problem.size, at.held);
+    HeldParameters fixed = at.held;
+    for (std::size_t i = 0; i < problem.size; ++i) {
+        fixed[i] =
+            fixed[i] || (at.gradient[i] == 0 &&
+                         std::ranges::all_of(at.exact_hessian[i], [](double h) { return h == 0; }));
+    }
+    return solve_over_free_parameters(at.exact_hessian, at.gradient, problem.size, fixed);
 }
 
 // The scales are the standard errors at the start, and the radius allows half of Newton's step in
@@ -166,33 +173,36 @@ bool gradient_is_negligible(const TrustRegionProblem& problem, const Iterate& at
     return norm(gradient) < problem.gradient_tolerance;
 }
 
+// Whether Newton's step from `at` is short or gains no more than rounding, by the Hessian as
+// raised and, where it had to be raised, by the exact one as well: on a slope that curves down,
+// the raised Hessian makes any step look short.
+bool newton_step_is_negligible(const TrustRegionProblem& problem, const Iterate& at) {
+    const auto negligible = [&](const std::optional<Vector>& step) {
+        return step && (is_short(problem, at, *step) ||
+                        std::abs(dot(*step, at.gradient)) < rounding_noise * std::abs(at.value));
+    };
+    return negligible(newton_step(problem, at)) &&
+           (!at.raised || negligible(exact_newton_step(problem, at)));
+}
+
 // The search stops at `from`, before its step to `next`. The test over the free parameters judges
 // that point, and since a small gradient on a flat slope says little of how far the minimum is,
-// Newton's step from there must be short too. The test over every parameter judges the gradient
-// at `next`.
+// Newton's step from there must be negligible too. The test over every parameter judges the
+// gradient at `next`.
 bool has_converged(const TrustRegionProblem& problem, const Iterate& from, const Iterate& next) {
     if (problem.convergence == ConvergenceTest::every_parameter) {
         return step_is_negligible(problem, from, next) || gradient_is_negligible(problem, next);
     }
     return step_is_negligible(problem, from, next) ||
-           (gradient_is_negligible(problem, from) && newton_step_is_short(problem, from));
-}
-
-// Whether the step that would be taken without the region would be short too, or gain no more
-// than rounding.
-bool newton_step_gains_nothing(const TrustRegionProblem& problem, const Iterate& at) {
-    const auto step = newton_step(problem, at);
-    return step && (is_short(problem, at, *step) ||
-                    std::abs(dot(*step, at.gradient)) < rounding_noise * std::abs(at.value));
+           (gradient_is_negligible(problem, from) && newton_step_is_negligible(problem, from));
 }
 
 // Where no step can change the objective beyond rounding, the search has gone as far as it can.
-// Over the free parameters that is a success only where the gradient is negligible, or Newton's
-// step from there could gain nothing either; elsewhere the region has collapsed short of the
-// minimum.
+// Over the free parameters that is a success only where Newton's step could gain nothing either;
+// elsewhere the region has collapsed short of the minimum.
 ResultFlag stop_in_rounding_noise(const TrustRegionProblem& problem, const Iterate& at) {
     if (problem.convergence == ConvergenceTest::every_parameter ||
-        gradient_is_negligible(problem, at) || newton_step_gains_nothing(problem, at)) {
+        newton_step_is_negligible(problem, at)) {
         return ResultFlag::success;
     }
     return ResultFlag::trust_region_failed;
