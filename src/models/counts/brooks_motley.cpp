@@ -37,16 +37,10 @@ Box bounds_for(const BmData& data) {
     return {.lower = {least + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
 }
 
-// ln of the probability that a fault survives a period, as a function of q.
-Curve log_survival(double q, double length) {
-    const double slope = -length / (1 - q);
-    return {length * std::log1p(-q), slope, slope / (1 - q)};
-}
-
 // The search runs in z = (ln N, ln lambda), where lambda = -ln(1 - q) is the rate at which a
-// fault is found, so that its steps and gradients are shares of N and of that rate. A unit of time
-// u times longer makes lambda u times larger, which only shifts ln lambda. And counts without
-// growth, where N q stays about the same as N grows, lie along a straight line in z.
+// fault is found, so that its steps are shares of N and of that rate. A unit of time u times
+// longer makes lambda u times larger, which only shifts ln lambda. And counts without growth,
+// where N q stays about the same as N grows, lie along a straight line in z.
 Vector to_search(const Vector& point) {
     return {std::log(point[0]), std::log(-std::log1p(-point[1])), 0};
 }
@@ -68,6 +62,12 @@ Expansion in_search(const Expansion& at, const Vector& z) {
     const double lambda = std::exp(z[1]);
     const double by_v = std::exp(-lambda) * lambda;
     return in_coordinates(at, {total_faults, by_v, 0}, {total_faults, by_v * (1 - lambda), 0});
+}
+
+// ln of the probability that a fault survives a period, as a function of q.
+Curve log_survival(double q, double length) {
+    const double slope = -length / (1 - q);
+    return {length * std::log1p(-q), slope, slope / (1 - q)};
 }
 
 // The probability that it is found.
