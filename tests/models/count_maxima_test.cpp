@@ -106,6 +106,14 @@ TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
         // a collapsed region, passed for convergence.
         {"Tandem from q 0.9 and N 200", poisson, tandem, weeks, BmParameters{200, 0.9, 1}, 300},
         {"Tandem from q 0.5 and N 5000", binomial, tandem, weeks, BmParameters{5000, 0.5, 1}, 300},
+        // From q 0.9 the search goes along the ridge where N q stays the same, away from the
+        // maximum, towards the limit of an unbounded total.
+        {"a start that leads past the maximum",
+         poisson,
+         {4, 3, 2, 2, 3, 1},
+         std::vector(6, 0.1),
+         BmParameters{200, 0.9, 1},
+         300},
         // A flat likelihood, with its maximum near N 992 just below its unbounded limit.
         {"flat, periods of 2", binomial, flat_counts, std::vector(13, 2.0), {}, 300},
         {"flat, periods of 14", binomial, flat_counts, std::vector(13, 14.0), {}, 300},
