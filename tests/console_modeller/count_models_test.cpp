@@ -39,6 +39,15 @@ TEST(CountModels, BrooksMotleyOnAFractionOfTheProgram) {
           {"AT MOST 16; TRY AGAIN", "AFTER", {"TOTAL NUMBER OF FAULTS", 2 * 111.0229}}}});
 }
 
+TEST(CountModels, BrooksMotleyOffersAStartWithinTheBoundsOfTheFit) {
+    // Nothing was found in the last period, nor before in its half of the program: the mean share
+    // found is infinite, and the start of q is the bound of 0.999.
+    play_on_counts(std::vector<double>{10, 5, 3, 0},
+                   {{"8;1;0;0;1;0.5;0.5 0;0.5 0;0.5 0;1",
+                     {{"PROB. OF DETECTING FAULTS", 0.999F}, {"TOTAL NUMBER OF FAULTS", 21}}},
+                    {"0;1;100;3;0;6", {"NOT APPROPRIATE FOR THE BINOMIAL MODEL"}}});
+}
+
 TEST(CountModels, GeneralizedPoisson) {
     play_on_counts(
         tandem_counts,

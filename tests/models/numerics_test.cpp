@@ -173,6 +173,35 @@ TEST(TrustRegion, TellsRoundingNoiseAtTheOptimumFromFailure) {
     EXPECT_EQ(minimise(with_slope(undefined), {}).flag, ResultFlag::trust_region_failed);
 }
 
+TEST(TrustRegion, TakesAStopInRoundingNoiseForConvergenceOnlyAtTheMinimum) {
+    // Every step away from the start goes up by rounding. The first trial takes half of Newton's
+    // step, and the fall it foretells, g^2 / 2h, is below 1e-12 of -ln L for both. Newton's step
+    // g / h is 1.5e-5 long with a fall of 1.5e-10 for the first, a region collapsed short of the
+    // minimum; for the second it is 1e-9 long with a fall of 1e-18: nothing is left to gain.
+    const auto flat = [](double slope, double curvature) {
+        return [=](const Vector& point) {
+            return Expansion{
+                point[0] == 0 ? 100 : 100 + 1e-13, {slope, 0}, {{{curvature, 0}, {0, 1}}}};
+        };
+    };
+    const auto flag = [](const std::function<Expansion(const Vector&)>& objective,
+                         ConvergenceTest convergence) {
+        return trust_region_minimum({.objective = objective,
+                                     .size = 2,
+                                     .bounds = {{-5, -5}, {5, 5}},
+                                     .max_iterations = 200,
+                                     .step_tolerance = 1e-7,
+                                     .gradient_tolerance = 0,
+                                     .convergence = convergence},
+                                    {})
+            .flag;
+    };
+    using enum ConvergenceTest;
+    EXPECT_EQ(flag(flat(1e-5, 1 / 1.5), every_parameter), ResultFlag::success);
+    EXPECT_EQ(flag(flat(1e-5, 1 / 1.5), free_parameters), ResultFlag::trust_region_failed);
+    EXPECT_EQ(flag(flat(1e-9, 1), free_parameters), ResultFlag::success);
+}
+
 TEST(TrustRegion, TakesNoStepShortenedByARaisedHessianForConvergence) {
     // y curves down so steeply that raising the Hessian until it is positive definite leaves x a
     // step of 3e-9, though its minimum is at 3. Held at its upper bound, y has no say in x's step.

@@ -31,17 +31,43 @@ double least_total(const BmData& data) {
     return least;
 }
 
+// N from just above the fewest faults that the data allow; q short of certainty.
+Box bounds_for(const BmData& data) {
+    const double least = least_total(data);
+    return {.lower = {least + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
+}
+
+// The search runs in z = (ln N, ln lambda), where lambda = -ln(1 - q) is the rate at which a
+// fault is found, so that its steps are shares of N and of that rate. A unit of time u times
+// longer makes lambda u times larger, which only shifts ln lambda. And counts without growth,
+// where N q stays about the same as N grows, lie along a straight line in z.
+Vector to_search(const Vector& point) {
+    return {std::log(point[0]), std::log(-std::log1p(-point[1])), 0};
+}
+
+Vector from_search(const Vector& z) {
+    return {std::exp(z[0]), -std::expm1(-std::exp(z[1])), 0};
+}
+
+// A step in ln N is judged by the share of the faults beyond the fewest possible that it adds or
+// takes away: those are what the predictions rest on.
+Vector search_units(const Vector& z, double least) {
+    return {1 - least / std::exp(z[0]), 1, 1};
+}
+
+// With N = e^u and q = 1 - exp(-e^v): dN/du = d2N/du2 = N; dq/dv = (1 - q) lambda and
+// d2q/dv2 = (1 - q) lambda (1 - lambda).
+Expansion in_search(const Expansion& at, const Vector& z) {
+    const double total_faults = std::exp(z[0]);
+    const double lambda = std::exp(z[1]);
+    const double by_v = std::exp(-lambda) * lambda;
+    return in_coordinates(at, {total_faults, by_v, 0}, {total_faults, by_v * (1 - lambda), 0});
+}
+
 // ln of the probability that a fault survives a period, as a function of q.
 Curve log_survival(double q, double length) {
     const double slope = -length / (1 - q);
     return {length * std::log1p(-q), slope, slope / (1 - q)};
-}
-
-// How finely a step in q is judged. Over a period of mean length T, q finds about q T of the
-// faults, so a step in q counts as short in 1 / T, whatever the unit of time; never more coarsely
-// than in q itself, as up to periods of length 1.
-double settled_q_step(const BmData& data) {
-    return std::min(1.0, static_cast<double>(data.lengths.size()) / sum(data.lengths));
 }
 
 // The probability that it is found.
@@ -142,6 +168,34 @@ double unbounded_limit(BmVariant variant, const BmData& data) {
     return value;
 }
 
+// The maximum from one start. A search that converges no better than the limit of an unbounded
+// total has found no maximum: the data give `not_appropriate`.
+BmEstimate maximum_from(BmVariant variant, const BmData& data, const BmParameters& start,
+                        int max_iterations) {
+    const Box bounds = bounds_for(data);
+    const auto parameters = [&](const Vector& z) {
+        const Vector point = from_search(z);
+        return BmParameters{point[0], point[1], start.alpha};
+    };
+    const TrustRegionProblem problem{
+        .objective =
+            [&](const Vector& z) { return in_search(likelihood(variant, data, parameters(z)), z); },
+        .size = parameter_count,
+        .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
+        .max_iterations = max_iterations,
+        .step_tolerance = 1e-4F,
+        .gradient_tolerance = 1e-4F,
+        .units = [least = least_total(data)](const Vector& z) { return search_units(z, least); },
+        .convergence = ConvergenceTest::free_parameters};
+    const Vector clamped = clamp_into(bounds, {start.total_faults, start.q});
+    const auto minimum = trust_region_minimum(problem, to_search(clamped));
+    if (minimum.flag == ResultFlag::success &&
+        !beats_unbounded_total(minimum.value, unbounded_limit(variant, data))) {
+        return {.flag = ResultFlag::not_appropriate, .iterations = minimum.iterations};
+    }
+    return {minimum.flag, parameters(minimum.point), minimum.iterations};
+}
+
 } // namespace
 
 BmData BmData::first(std::size_t periods) const {
@@ -160,40 +214,34 @@ BmParameters bm_start_values(const BmData& data, double alpha) {
             shares += data.counts[i] / (found * data.fractions[i] * data.lengths[i]);
         }
     }
-    return {.total_faults = least_total(data) + 1,
-            .q = shares / static_cast<double>(data.counts.size()),
-            .alpha = alpha};
+    // Where the last period, and its part of the program, found nothing, the shares are infinite.
+    const Vector start =
+        clamp_into(bounds_for(data),
+                   {least_total(data) + 1, shares / static_cast<double>(data.counts.size())});
+    return {.total_faults = start[0], .q = start[1], .alpha = alpha};
 }
 
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations) {
-    if (!is_valid(data)) {
+    if (!is_valid(data) || least_total(data) + 0.001F > 1e10) {
         return {.flag = ResultFlag::not_appropriate};
     }
-    const Box bounds{.lower = {least_total(data) + 0.001F, 1e-10F}, .upper = {1e10, 0.999F}};
-    if (bounds.lower[0] > bounds.upper[0]) {
-        return {.flag = ResultFlag::not_appropriate};
+    BmEstimate estimate = maximum_from(variant, data, start, max_iterations);
+    // A start far from the data, such as q near 1 where the periods are long, can lead the search
+    // past a maximum, to the limit of an unbounded total, or into a region that it cannot leave.
+    // The usual start may find it.
+    const BmParameters usual = bm_start_values(data, start.alpha);
+    if (estimate.flag != ResultFlag::success &&
+        (usual.total_faults != start.total_faults || usual.q != start.q)) {
+        BmEstimate second = maximum_from(variant, data, usual, max_iterations);
+        second.iterations += estimate.iterations;
+        // Either ends in a real convergence.
+        if (second.flag == ResultFlag::success || second.flag == ResultFlag::not_appropriate) {
+            estimate = second;
+        }
     }
-
-    const auto parameters = [&](const Vector& point) {
-        return BmParameters{point[0], point[1], start.alpha};
-    };
-    const TrustRegionProblem problem{
-        .objective = [&](const Vector& x) { return likelihood(variant, data, parameters(x)); },
-        .size = parameter_count,
-        .bounds = bounds,
-        .max_iterations = max_iterations,
-        .step_tolerance = 1e-4F,
-        .gradient_tolerance = 1e-4F,
-        .settled_step = {1, settled_q_step(data), 1}};
-    const auto minimum = trust_region_minimum(problem, {start.total_faults, start.q});
-
-    BmEstimate estimate{minimum.flag, parameters(minimum.point), minimum.iterations};
-    if (estimate.flag == ResultFlag::success &&
-        !beats_unbounded_total(minimum.value, unbounded_limit(variant, data))) {
-        return {.flag = ResultFlag::not_appropriate, .iterations = estimate.iterations};
-    }
-    if (estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back()) {
+    if (estimate.flag != ResultFlag::not_appropriate &&
+        estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back()) {
         estimate.flag = ResultFlag::too_few_faults;
     }
     return estimate;

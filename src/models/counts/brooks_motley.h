@@ -33,11 +33,14 @@ struct BmEstimate {
     int iterations = 0;
 };
 
-// The usual start: one fault more than were found, and the mean share found in a unit of testing.
+// The usual start: one fault more than were found, and the mean share found in a unit of testing,
+// both within the bounds of the fit.
 BmParameters bm_start_values(const BmData& data, double alpha);
 
 // Maximum likelihood. The start is clamped into the bounds of N and q. Counts that show no growth
-// have no finite maximum, and give `not_appropriate`.
+// have no finite maximum, and give `not_appropriate`. A search from another start than the usual
+// one that does not converge, or converges only to that limit, is run again from the usual start,
+// and the iterations of both are counted.
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations);
 

@@ -380,14 +380,36 @@ Matrix gpn_hessian(const GpnData& data, const Vector& parameters) {
 
 TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds, const Vector& start,
                                        int max_iterations) {
-    const TrustRegionProblem problem{
-        .objective = [&](const Vector& point) { return likelihood(data, point); },
-        .size = parameter_count,
-        .bounds = bounds,
-        .max_iterations = max_iterations,
-        .step_tolerance = 1e-4F,
-        .gradient_tolerance = 1e-8F};
-    return trust_region_minimum(problem, start);
+    // The search runs in ln N and alpha, so that counts without growth lead it towards N's bound in
+    // strides, not creeping.
+    const auto to_search = [](Vector point) {
+        point[0] = std::log(point[0]);
+        return point;
+    };
+    const auto from_search = [](Vector z) {
+        z[0] = std::exp(z[0]);
+        return z;
+    };
+    const auto objective = [&](const Vector& z) {
+        const double total_faults = std::exp(z[0]);
+        return in_coordinates(likelihood(data, from_search(z)), {total_faults, 1, 0},
+                              {total_faults, 0, 0});
+    };
+    // A step in ln N is judged by the share of the faults remaining that it adds or takes away.
+    const auto units = [corrected = data.corrected.back()](const Vector& z) {
+        return Vector{1 - corrected / std::exp(z[0]), 1, 1};
+    };
+    const TrustRegionProblem problem{.objective = objective,
+                                     .size = parameter_count,
+                                     .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
+                                     .max_iterations = max_iterations,
+                                     .step_tolerance = 1e-4F,
+                                     .gradient_tolerance = 1e-8F,
+                                     .units = units,
+                                     .convergence = ConvergenceTest::free_parameters};
+    TrustRegionResult minimum = trust_region_minimum(problem, to_search(clamp_into(bounds, start)));
+    minimum.point = from_search(minimum.point);
+    return minimum;
 }
 
 } // namespace models

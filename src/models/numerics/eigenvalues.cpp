@@ -147,8 +147,10 @@ Matrix positive_definite(Matrix hessian, std::size_t size) {
     const double deficit = std::abs(eigenvalues->front());
     const double largest = (*eigenvalues)[size - 1];
     const double margin = 1e-4F * (largest > 0 ? largest : deficit);
+    // A Hessian of zeros, as where the data say nothing of a parameter, becomes the identity.
+    const double shift = deficit + margin > 0 ? deficit + margin : 1;
     for (std::size_t i = 0; i < size; ++i) {
-        hessian[i][i] += deficit + margin;
+        hessian[i][i] += shift;
     }
     return hessian;
 }

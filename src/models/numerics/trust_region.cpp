@@ -71,9 +71,16 @@ Iterate evaluate(const TrustRegionProblem& problem, const Vector& point) {
 }
 
 // Newton's step in the parameters that are not held, by the exact Hessian. Nothing if that is not
-// positive definite there, for then the point is no minimum.
+// positive definite there, for then the point is no minimum. A parameter that the objective does
+// not depend on there, with neither slope nor curvature, takes no step.
 std::optional<Vector> exact_newton_step(const TrustRegionProblem& problem, const Iterate& at) {
-    return solve_over_free_parameters(at.exact_hessian, at.gradient, problem.size, at.held);
+    HeldParameters fixed = at.held;
+    for (std::size_t i = 0; i < problem.size; ++i) {
+        fixed[i] =
+            fixed[i] || (at.gradient[i] == 0 &&
+                         std::ranges::all_of(at.exact_hessian[i], [](double h) { return h == 0; }));
+    }
+    return solve_over_free_parameters(at.exact_hessian, at.gradient, problem.size, fixed);
 }
 
 // The scales are the standard errors at the start, and the radius allows half of Newton's step in
@@ -124,6 +131,83 @@ double interpolated_share(double slope, double rise) {
     return share > 0.1F ? std::min(share, 0.5) : 0.1F;
 }
 
+bool is_short(const TrustRegionProblem& problem, const Iterate& at, const Vector& step) {
+    return norm(divided(step, at.units)) < problem.step_tolerance;
+}
+
+std::optional<Vector> newton_step(const TrustRegionProblem& problem, const Iterate& at) {
+    const auto point =
+        bounded_step(at.gradient, at.hessian, problem.size, problem.bounds, at.point);
+    return point ? std::optional(difference(*point, at.point)) : std::nullopt;
+}
+
+bool newton_step_is_short(const TrustRegionProblem& problem, const Iterate& at) {
+    const auto step = newton_step(problem, at);
+    return step && is_short(problem, at, *step);
+}
+
+// A step may be short only because the region has shrunk, far from the minimum. So the step that
+// would have been taken without the region must be short too. Where the Hessian had to be raised,
+// that step may be short only because it was raised, so the one by the exact Hessian must be short
+// as well.
+bool step_is_negligible(const TrustRegionProblem& problem, const Iterate& from,
+                        const Iterate& next) {
+    if (!is_short(problem, from, difference(next.point, from.point)) ||
+        !newton_step_is_short(problem, from)) {
+        return false;
+    }
+    if (!from.raised) {
+        return true;
+    }
+    const auto exact = exact_newton_step(problem, from);
+    return exact && is_short(problem, from, *exact);
+}
+
+bool gradient_is_negligible(const TrustRegionProblem& problem, const Iterate& at) {
+    Vector gradient = multiplied(at.gradient, at.units);
+    if (problem.convergence == ConvergenceTest::free_parameters) {
+        for (std::size_t i = 0; i < most_parameters; ++i) {
+            gradient[i] = at.held[i] ? 0 : gradient[i];
+        }
+    }
+    return norm(gradient) < problem.gradient_tolerance;
+}
+
+// Whether Newton's step from `at` is short or gains no more than rounding, by the Hessian as
+// raised and, where it had to be raised, by the exact one as well: on a slope that curves down,
+// the raised Hessian makes any step look short.
+bool newton_step_is_negligible(const TrustRegionProblem& problem, const Iterate& at) {
+    const auto negligible = [&](const std::optional<Vector>& step) {
+        return step && (is_short(problem, at, *step) ||
+                        std::abs(dot(*step, at.gradient)) < rounding_noise * std::abs(at.value));
+    };
+    return negligible(newton_step(problem, at)) &&
+           (!at.raised || negligible(exact_newton_step(problem, at)));
+}
+
+// The search stops at `from`, before its step to `next`. The test over the free parameters judges
+// that point, and since a small gradient on a flat slope says little of how far the minimum is,
+// Newton's step from there must be negligible too. The test over every parameter judges the
+// gradient at `next`.
+bool has_converged(const TrustRegionProblem& problem, const Iterate& from, const Iterate& next) {
+    if (problem.convergence == ConvergenceTest::every_parameter) {
+        return step_is_negligible(problem, from, next) || gradient_is_negligible(problem, next);
+    }
+    return step_is_negligible(problem, from, next) ||
+           (gradient_is_negligible(problem, from) && newton_step_is_negligible(problem, from));
+}
+
+// Where no step can change the objective beyond rounding, the search has gone as far as it can.
+// Over the free parameters that is a success only where Newton's step could gain nothing either;
+// elsewhere the region has collapsed short of the minimum.
+ResultFlag stop_in_rounding_noise(const TrustRegionProblem& problem, const Iterate& at) {
+    if (problem.convergence == ConvergenceTest::every_parameter ||
+        newton_step_is_negligible(problem, at)) {
+        return ResultFlag::success;
+    }
+    return ResultFlag::trust_region_failed;
+}
+
 // Shrinks the region until a step within it lowers the objective enough. Without such a step,
 // the flag that ends the search.
 std::variant<Iterate, ResultFlag> descend(const TrustRegionProblem& problem, const Iterate& from,
@@ -142,7 +226,7 @@ std::variant<Iterate, ResultFlag> descend(const TrustRegionProblem& problem, con
             return next;
         }
         if (trial == 1 && std::abs(slope) < rounding_noise * std::abs(from.value)) {
-            return ResultFlag::success;
+            return stop_in_rounding_noise(problem, from);
         }
 
         const double used = radius_used(region, step);
@@ -153,35 +237,6 @@ std::variant<Iterate, ResultFlag> descend(const TrustRegionProblem& problem, con
         }
     }
     return ResultFlag::trust_region_failed;
-}
-
-// A step may be short only because the region has shrunk, far from the minimum. So the step that
-// would have been taken without the region must be short too. Where the Hessian had to be raised,
-// that step may be short only because it was raised, so the one by the exact Hessian must be short
-// as well.
-bool step_is_negligible(const TrustRegionProblem& problem, const Iterate& from,
-                        const Iterate& next) {
-    const auto is_short = [&](const Vector& step) {
-        return norm(divided(divided(step, from.units), problem.settled_step)) <
-               problem.step_tolerance;
-    };
-    if (!is_short(difference(next.point, from.point))) {
-        return false;
-    }
-    const auto newton =
-        bounded_step(from.gradient, from.hessian, problem.size, problem.bounds, from.point);
-    if (!newton || !is_short(difference(*newton, from.point))) {
-        return false;
-    }
-    if (!from.raised) {
-        return true;
-    }
-    const auto exact = exact_newton_step(problem, from);
-    return exact && is_short(*exact);
-}
-
-bool gradient_is_negligible(const TrustRegionProblem& problem, const Iterate& at) {
-    return norm(multiplied(at.gradient, at.units)) < problem.gradient_tolerance;
 }
 
 // The region grows when the quadratic model foretold the objective well, and shrinks when not.
@@ -197,6 +252,18 @@ double radius_factor(const Iterate& from, const Iterate& next) {
 }
 
 } // namespace
+
+Expansion in_coordinates(const Expansion& at, const Vector& slope, const Vector& curvature) {
+    Expansion result{.value = at.value};
+    for (std::size_t i = 0; i < most_parameters; ++i) {
+        result.gradient[i] = at.gradient[i] * slope[i];
+        for (std::size_t j = 0; j < most_parameters; ++j) {
+            result.hessian[i][j] = at.hessian[i][j] * slope[i] * slope[j];
+        }
+        result.hessian[i][i] += at.gradient[i] * curvature[i];
+    }
+    return result;
+}
 
 TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const Vector& start) {
     Iterate current = evaluate(problem, clamp_into(problem.bounds, start));
@@ -218,7 +285,7 @@ TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const 
         if (++iterations > problem.max_iterations) {
             return stop(ResultFlag::iteration_limit);
         }
-        if (step_is_negligible(problem, current, next) || gradient_is_negligible(problem, next)) {
+        if (has_converged(problem, current, next)) {
             return stop(ResultFlag::success);
         }
         region->radius *= radius_factor(current, next);

@@ -15,6 +15,20 @@ struct Expansion {
     Matrix hessian{};
 };
 
+// How the search tells that it has arrived. Either way it returns the point before its last step.
+enum class ConvergenceTest {
+    // A short step, or a negligible gradient over every parameter at the point after it, ends the
+    // search; so does a step that rounding noise undoes.
+    every_parameter,
+    // A short step, or a negligible gradient over the free parameters at the point returned, ends
+    // the search, provided that Newton's step from there is short too: a parameter held on a bound
+    // may keep a slope there, and a small gradient on a flat slope says little of how far the
+    // minimum is. A step that rounding noise undoes ends the search as a success only where the
+    // gradient is negligible or Newton's step could gain nothing; elsewhere the region has
+    // collapsed short of the minimum, and the flag is `trust_region_failed`.
+    free_parameters,
+};
+
 struct TrustRegionProblem {
     std::function<Expansion(const Vector&)> objective;
     std::size_t size = 0; // the number of parameters
@@ -23,13 +37,17 @@ struct TrustRegionProblem {
     double step_tolerance = 0; // a shorter step, or a smaller gradient, ends the search
     double gradient_tolerance = 0;
     // The search compares steps, gradients and curvatures across the parameters. Where those can
-    // be of any size, this gives the unit to measure each in, near a point.
+    // be of any size, this gives the unit to measure each in, near a point: the tolerances hold in
+    // these units, whatever the units of the data.
     std::function<Vector(const Vector&)> units = [](const Vector&) { return Vector{1, 1, 1}; };
-    // A step is short if it is within the step tolerance times this in each parameter, measured in
-    // its unit. Where a parameter's size depends on the unit of time of the data, this keeps the
-    // test the same in any unit.
-    Vector settled_step{1, 1, 1};
+    ConvergenceTest convergence = ConvergenceTest::every_parameter;
 };
+
+// The expansion in other coordinates z, where each parameter x(i) is a function of z(i) alone,
+// with the slope dx(i)/dz(i) and the curvature d2x(i)/dz(i)2 given at the point. By the chain rule
+// the gradient is g(i) x'(i), and the Hessian H(i, j) x'(i) x'(j), plus g(i) x''(i) on its
+// diagonal.
+Expansion in_coordinates(const Expansion& at, const Vector& slope, const Vector& curvature);
 
 struct TrustRegionResult {
     ResultFlag flag = ResultFlag::success; // or `iteration_limit`, or `trust_region_failed`

@@ -1,0 +1,218 @@
+// The trust-region count fits against dense profiles of their likelihoods, written out here from
+// the models' formulas: a success must be the best point in the model's range, in any unit of time.
+#include "checks.h"
+#include "harness/data_sets.h"
+#include "models/counts/brooks_motley.h"
+#include "models/counts/generalized_poisson.h"
+
+namespace models {
+namespace {
+
+const std::vector<double>& tandem = harness::tandem_counts;
+const std::vector<double> flat_counts{1, 5, 5, 6, 6, 4, 1, 8, 1, 6, 8, 2, 3};
+const std::vector<double> burst{30, 0, 0, 0};
+
+// A fit whose -ln L is within this of the profile's best has found it.
+constexpr double likelihood_tolerance = 1e-6;
+
+// -ln L of Brooks/Motley with the whole program tested and alpha 1, in full: N - C faults are
+// exposed in a period that follows C found, each found with p = 1 - (1 - q)^T.
+double brooks_motley_surprise(BmVariant variant, Series counts, Series lengths, double total,
+                              double q) {
+    double value = 0;
+    double found = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const double exposed = total - found;
+        const double f = counts[i];
+        const double p = 1 - std::pow(1 - q, lengths[i]);
+        const double log_found = f > 0 ? f * std::log(p) : 0;
+        if (variant == BmVariant::binomial) {
+            value -= std::lgamma(exposed + 1) - std::lgamma(exposed - f + 1) + log_found +
+                     (exposed - f) * std::log(1 - p);
+        } else {
+            value -= (f > 0 ? f * std::log(exposed) : 0) + log_found - exposed * p;
+        }
+        found += f;
+    }
+    return value;
+}
+
+// The least of f over [low, high]: the best of a grid, then golden sections around it.
+struct Least {
+    double x;
+    double value;
+};
+
+Least least_of(const std::function<double(double)>& f, double low, double high, int points) {
+    Least best{low, f(low)};
+    for (int i = 1; i <= points; ++i) {
+        const double x = low + (high - low) * i / points;
+        if (const double value = f(x); value < best.value) {
+            best = {x, value};
+        }
+    }
+    double a = std::max(low, best.x - (high - low) / points);
+    double b = std::min(high, best.x + (high - low) / points);
+    for (int i = 0; i < 60; ++i) {
+        const double inner = (b - a) * 0.381966;
+        if (f(a + inner) < f(b - inner)) {
+            b = b - inner;
+        } else {
+            a = a + inner;
+        }
+    }
+    const double x = (a + b) / 2;
+    return f(x) < best.value ? Least{x, f(x)} : best;
+}
+
+struct Profiled {
+    double total;
+    double value; // -ln L there, at the best of the other parameter
+};
+
+// Over N - found on a log scale to N = 1e10, with the other parameter at its best for each N.
+Profiled profile(double found, const std::function<double(double)>& best_at) {
+    const auto at = [&](double log_spare) { return best_at(found + std::exp(log_spare)); };
+    const Least least = least_of(at, std::log(0.001F), std::log(1e10 - found), 200);
+    return {found + std::exp(least.x), least.value};
+}
+
+// q is searched by its log rate ln(-ln(1 - q)) between the fit's bounds.
+Profiled brooks_motley_profile(BmVariant variant, Series counts, Series lengths) {
+    const auto rate = [](double q) { return std::log(-std::log1p(-q)); };
+    return profile(sum(counts), [&](double total) {
+        const auto at = [&](double log_rate) {
+            const double q = -std::expm1(-std::exp(log_rate));
+            return brooks_motley_surprise(variant, counts, lengths, total, q);
+        };
+        return least_of(at, rate(1e-10F), rate(0.999F), 60).value;
+    });
+}
+
+struct Case {
+    const char* name;
+    BmVariant variant;
+    std::vector<double> counts;
+    std::vector<double> lengths;
+    std::optional<BmParameters> start; // the usual one if none
+    int max_iterations;
+};
+
+TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
+    using enum BmVariant;
+    const std::vector<double> weeks(20, 1);
+    const std::vector<Case> cases{
+        // From starts that QOLMAR's dialogue accepts: a slope towards an unbounded total, then
+        // a collapsed region, passed for convergence.
+        {"Tandem from q 0.9 and N 200", poisson, tandem, weeks, BmParameters{200, 0.9, 1}, 300},
+        {"Tandem from q 0.5 and N 5000", binomial, tandem, weeks, BmParameters{5000, 0.5, 1}, 300},
+        // From q 0.9 the search goes along the ridge where N q stays the same, away from the
+        // maximum, towards the limit of an unbounded total.
+        {"a start that leads past the maximum",
+         poisson,
+         {4, 3, 2, 2, 3, 1},
+         std::vector(6, 0.1),
+         BmParameters{200, 0.9, 1},
+         300},
+        // A flat likelihood, with its maximum near N 992 just below its unbounded limit.
+        {"flat, periods of 2", binomial, flat_counts, std::vector(13, 2.0), {}, 300},
+        {"flat, periods of 14", binomial, flat_counts, std::vector(13, 14.0), {}, 300},
+        {"flat, periods of 48", binomial, flat_counts, std::vector(13, 48.0), {}, 300},
+        // q approaches its bound of 0.999 from inside: steps judged in q crawled.
+        {"q towards its bound", binomial, burst, std::vector(4, 0.07), BmParameters{40, 0.5, 1},
+         100},
+        // N on its bound, periods shorter than 1, and a q that hardly matters once p is near 1.
+        {"N on its bound, Poisson", poisson, burst, std::vector(4, 0.5), {}, 300},
+        {"N on its bound, binomial", binomial, burst, std::vector(4, 0.1), {}, 300},
+        {"N on its bound, weeks of 7", poisson, burst, std::vector(4, 7.0), {}, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> whole(c.counts.size(), 1);
+        const std::vector<double> before = found_before(c.counts);
+        const BmData data{c.counts, c.lengths, whole, before};
+        const BmEstimate fit = bm_estimate(
+            c.variant, data, c.start.value_or(bm_start_values(data, 1)), c.max_iterations);
+        const Profiled best = brooks_motley_profile(c.variant, c.counts, c.lengths);
+        EXPECT_EQ(fit.flag, ResultFlag::success);
+        const auto [total, q, alpha] = fit.parameters;
+        EXPECT_LT(brooks_motley_surprise(c.variant, c.counts, c.lengths, total, q),
+                  best.value + likelihood_tolerance);
+        expect_close({total}, {best.total}, search_tolerance);
+    }
+}
+
+// In a unit k times shorter the lengths are k times longer, and q is 1 - (1 - q)^(1/k).
+double q_in_unit(double q, double factor) {
+    return -std::expm1(std::log1p(-q) / factor);
+}
+
+TEST(CountMaxima, BrooksMotleyFindsTheSameInAnyUnit) {
+    using enum BmVariant;
+    const Profiled weekly = brooks_motley_profile(binomial, tandem, std::vector(20, 1.0));
+    const Profiled flat = brooks_motley_profile(binomial, flat_counts, std::vector(13, 1.0));
+    for (const double factor : {0.1, 1.0, 24.0, 168.0, 86400.0}) {
+        SCOPED_TRACE(factor);
+        for (const auto& [counts, best] : {std::pair{tandem, weekly}, {flat_counts, flat}}) {
+            const std::vector<double> lengths(counts.size(), factor);
+            const std::vector<double> whole(counts.size(), 1);
+            const std::vector<double> before = found_before(counts);
+            const BmData data{counts, lengths, whole, before};
+            const auto total_faults = [&](const BmParameters& start) {
+                const BmEstimate fit = bm_estimate(binomial, data, start, 300);
+                EXPECT_EQ(fit.flag, ResultFlag::success);
+                return fit.parameters.total_faults;
+            };
+            // The usual start, one typed as it stands, and one typed in the unit of the data.
+            for (const BmParameters& start : {bm_start_values(data, 1), BmParameters{200, 0.9, 1},
+                                              BmParameters{5000, q_in_unit(0.5, factor), 1}}) {
+                expect_close({total_faults(start)}, {best.total}, search_tolerance);
+            }
+        }
+    }
+}
+
+// -ln L of the Generalized Poisson counts with w = x^alpha and phi at its best.
+double generalized_poisson_surprise(Series counts, Series lengths, double total, double alpha) {
+    double exposure = 0;
+    double logs = 0;
+    double corrected = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const double weighted = (total - corrected) * std::pow(lengths[i], alpha);
+        exposure += weighted;
+        logs += counts[i] * std::log(weighted);
+        corrected += counts[i];
+    }
+    const double failures = sum(counts);
+    return failures * std::log(exposure / failures) + failures - logs;
+}
+
+TEST(CountMaxima, GeneralizedPoissonEstimatesAlphaInAnyUnit) {
+    const std::vector<double> effort{3,   1.5, 1, 1.5, 2, 2,   1.5, 1, 4, 2,
+                                     2.5, 2,   2, 2,   2, 1.5, 1,   1, 1, 1};
+    const std::vector<double> before = found_before(tandem);
+    const Profiled best = profile(before.back(), [&](double total) {
+        const auto at = [&](double alpha) {
+            return generalized_poisson_surprise(tandem, effort, total, alpha);
+        };
+        return least_of(at, 0, 4, 80).value;
+    });
+    for (const double factor : {0.1, 1.0, 24.0, 168.0}) {
+        SCOPED_TRACE(factor);
+        std::vector<double> lengths = times_factor(effort, factor);
+        for (const double start_total : {before.back() + 1, 5000.0, 1e7}) {
+            const GpnEstimate fit = gpn_estimate({.weighting = GpnWeighting::estimated_alpha,
+                                                  .start_total = start_total,
+                                                  .max_iterations = 300},
+                                                 {tandem, lengths, before});
+            EXPECT_EQ(fit.flag, ResultFlag::success);
+            EXPECT_LT(
+                generalized_poisson_surprise(tandem, effort, fit.total_faults.value, fit.alpha),
+                best.value + likelihood_tolerance);
+            expect_close({fit.total_faults.value}, {best.total}, search_tolerance);
+        }
+    }
+}
+
+} // namespace
+} // namespace models
