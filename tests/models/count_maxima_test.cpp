@@ -114,6 +114,14 @@ TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
          std::vector(6, 0.1),
          BmParameters{200, 0.9, 1},
          300},
+        // Periods of an hour measured in seconds, from q 0.9: every period finds all its faults,
+        // and the search stops on the plateau where q no longer matters.
+        {"a start on a plateau",
+         poisson,
+         {10, 5, 3, 0},
+         std::vector(4, 3600.0),
+         BmParameters{200, 0.9, 1},
+         300},
         // A flat likelihood, with its maximum near N 992 just below its unbounded limit.
         {"flat, periods of 2", binomial, flat_counts, std::vector(13, 2.0), {}, 300},
         {"flat, periods of 14", binomial, flat_counts, std::vector(13, 14.0), {}, 300},

@@ -168,10 +168,23 @@ double unbounded_limit(BmVariant variant, const BmData& data) {
     return value;
 }
 
+// The end of a search from one start, with -ln L there.
+struct Search {
+    BmEstimate estimate;
+    double objective = 0;
+};
+
+// Where every period finds all its faults, to rounding, q no longer changes the likelihood: the
+// search can stop there, far from the maximum, with nothing left to judge q by.
+bool leaves_q_unjudged(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+    const Expansion at = likelihood(variant, data, parameters);
+    return at.gradient[1] == 0 && at.hessian[1][1] == 0;
+}
+
 // The maximum from one start. A search that converges no better than the limit of an unbounded
 // total has found no maximum: the data give `not_appropriate`.
-BmEstimate maximum_from(BmVariant variant, const BmData& data, const BmParameters& start,
-                        int max_iterations) {
+Search maximum_from(BmVariant variant, const BmData& data, const BmParameters& start,
+                    int max_iterations) {
     const Box bounds = bounds_for(data);
     const auto parameters = [&](const Vector& z) {
         const Vector point = from_search(z);
@@ -191,9 +204,27 @@ BmEstimate maximum_from(BmVariant variant, const BmData& data, const BmParameter
     const auto minimum = trust_region_minimum(problem, to_search(clamped));
     if (minimum.flag == ResultFlag::success &&
         !beats_unbounded_total(minimum.value, unbounded_limit(variant, data))) {
-        return {.flag = ResultFlag::not_appropriate, .iterations = minimum.iterations};
+        return {{.flag = ResultFlag::not_appropriate, .iterations = minimum.iterations},
+                minimum.value};
     }
-    return {minimum.flag, parameters(minimum.point), minimum.iterations};
+    return {{minimum.flag, parameters(minimum.point), minimum.iterations}, minimum.value};
+}
+
+// A start far from the data, such as q near 1 where the periods are long, can lead the search past
+// a maximum, to the limit of an unbounded total, into a region that it cannot leave, or onto a
+// plateau where q no longer matters. The usual start may find the maximum.
+bool needs_usual_start(BmVariant variant, const BmData& data, const BmEstimate& estimate) {
+    return estimate.flag != ResultFlag::success ||
+           leaves_q_unjudged(variant, data, estimate.parameters);
+}
+
+// Of two ends, the one that converged, and of two successes the higher likelihood.
+bool is_better(const Search& candidate, const Search& incumbent) {
+    const ResultFlag flag = candidate.estimate.flag;
+    if (incumbent.estimate.flag == ResultFlag::success) {
+        return flag == ResultFlag::success && candidate.objective < incumbent.objective;
+    }
+    return flag == ResultFlag::success || flag == ResultFlag::not_appropriate;
 }
 
 } // namespace
@@ -226,20 +257,17 @@ BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters
     if (!is_valid(data) || least_total(data) + 0.001F > 1e10) {
         return {.flag = ResultFlag::not_appropriate};
     }
-    BmEstimate estimate = maximum_from(variant, data, start, max_iterations);
-    // A start far from the data, such as q near 1 where the periods are long, can lead the search
-    // past a maximum, to the limit of an unbounded total, or into a region that it cannot leave.
-    // The usual start may find it.
+    Search search = maximum_from(variant, data, start, max_iterations);
     const BmParameters usual = bm_start_values(data, start.alpha);
-    if (estimate.flag != ResultFlag::success &&
-        (usual.total_faults != start.total_faults || usual.q != start.q)) {
-        BmEstimate second = maximum_from(variant, data, usual, max_iterations);
-        second.iterations += estimate.iterations;
-        // Either ends in a real convergence.
-        if (second.flag == ResultFlag::success || second.flag == ResultFlag::not_appropriate) {
-            estimate = second;
+    if ((usual.total_faults != start.total_faults || usual.q != start.q) &&
+        needs_usual_start(variant, data, search.estimate)) {
+        Search second = maximum_from(variant, data, usual, max_iterations);
+        second.estimate.iterations += search.estimate.iterations;
+        if (is_better(second, search)) {
+            search = second;
         }
     }
+    BmEstimate estimate = search.estimate;
     if (estimate.flag != ResultFlag::not_appropriate &&
         estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back()) {
         estimate.flag = ResultFlag::too_few_faults;
