@@ -22,7 +22,7 @@ enum class ResultFlag {
     success = 0,             // every parameter is finite
     iteration_limit = 1,     // the estimate is the last point reached
     trust_region_failed = 2, // likewise, but no step from there improved it
-    not_appropriate = 3,     // the data are invalid, or the model's equation has no root
+    not_appropriate = 3,     // the data are invalid, or the model's best point lies on a limit
     too_few_faults = 4,      // the estimated total is below the failures already seen
     u_reached_one = 5,       // trend analysis: a time lay beyond all that a fit thought possible
 };
