@@ -25,6 +25,11 @@ Box bounds_for(Series times) {
             .upper = {most, most * mean, most * mean}};
 }
 
+// Where beta0 and beta1 both lie on their lower bounds.
+bool is_at_corner(double beta0, double beta1, const Box& bounds) {
+    return beta0 <= bounds.lower[1] && beta1 <= bounds.lower[2];
+}
+
 // i^form for the time that follows `failures` failures.
 double growth_after(LvForm form, std::size_t failures) {
     const double i = static_cast<int>(failures) + 1;
@@ -126,7 +131,8 @@ LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterati
                               .beta1 = minimum.point[2],
                               .iterations = minimum.iterations,
                               .objective = minimum.value};
-    if (estimate.flag == ResultFlag::success && lv_is_at_corner(estimate, times)) {
+    if (estimate.flag == ResultFlag::success &&
+        is_at_corner(estimate.beta0, estimate.beta1, bounds)) {
         return {
             .flag = ResultFlag::not_appropriate, .form = form, .iterations = minimum.iterations};
     }
@@ -149,8 +155,7 @@ LvEstimate lv_best_estimate(Series times, LvForm form, int max_iterations) {
 }
 
 bool lv_is_at_corner(const LvEstimate& estimate, Series times) {
-    const Box bounds = bounds_for(times);
-    return estimate.beta0 <= bounds.lower[1] && estimate.beta1 <= bounds.lower[2];
+    return is_at_corner(estimate.beta0, estimate.beta1, bounds_for(times));
 }
 
 LvEstimate lv_estimate_regression(Series times, LvForm form) {
