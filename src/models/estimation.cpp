@@ -38,6 +38,15 @@ std::vector<double> running_sums(Series values) {
     return sums;
 }
 
+std::vector<double> in_units_of_largest(Series values) {
+    const double largest = values.empty() ? 1 : *std::ranges::max_element(values);
+    std::vector<double> scaled(values.begin(), values.end());
+    for (double& value : scaled) {
+        value /= largest;
+    }
+    return scaled;
+}
+
 bool beats_unbounded_total(double fitted, double limit) {
     if (std::isinf(limit)) {
         return fitted < limit; // any finite fit beats a limit that has no likelihood

@@ -68,4 +68,7 @@ double sum(Series values);
 // Failure times from times between failures; interval ends from interval lengths.
 std::vector<double> running_sums(Series values);
 
+// The values in units of the largest, so that their squares stay finite in any unit of time.
+std::vector<double> in_units_of_largest(Series values);
+
 } // namespace models

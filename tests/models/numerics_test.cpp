@@ -57,6 +57,18 @@ TEST(RootSearch, KeepsTheLowestRootOrRefusesWhereAnEndIsLower) {
          SearchEnd::best_at_an_end, 0, 0},
         {"only a maximum, at 3", [](double x) { return 3 - x; },
          [](double x) { return 3 * x - x * x / 2; }, SearchEnd::best_at_an_end, 0, 0},
+        {"a better minimum at 5.599 (-1.32) in a well between the samples 5.19 and 5.66, where "
+         "the objective falls while the equation says that it rises",
+         [](double x) {
+             return (x - 1.5) / 5 +
+                    6 * (x - 5.6) / 0.0064 * std::exp(-std::pow((x - 5.6) / 0.08, 2));
+         },
+         [](double x) {
+             return (x - 1.5) * (x - 1.5) / 10 - 3 * std::exp(-std::pow((x - 5.6) / 0.08, 2));
+         },
+         SearchEnd::root, 5.5991254153913435, 4},
+        {"a flat objective, whose equation is 0 everywhere", [](double) { return 0.0; },
+         [](double) { return 47.9; }, SearchEnd::best_at_an_end, 0, 0},
         {"undefined beyond 3, where the walk had not gone",
          [](double x) { return x < 3 ? x - 1.5 : undefined; },
          [](double x) { return x < 3 ? (x - 1.5) * (x - 1.5) : undefined; }, SearchEnd::root, 1.5,

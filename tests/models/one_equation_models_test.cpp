@@ -157,19 +157,25 @@ std::vector<OneEquationModel> one_equation_models() {
     const double least_total = n + 0.001F;
     const double last_week = weeks.back();
 
+    // Least squares measures the times in units of the longest, 258 days.
+    std::vector<double> ntds_in_longest = ntds;
+    for (double& time : ntds_in_longest)
+        time /= 258;
+
     std::vector<OneEquationModel> models;
     for (const auto method : {most_likely, least_squares}) {
         const bool ml = method == most_likely;
+        const std::vector<double>& fitted = ml ? ntds : ntds_in_longest;
         models.push_back({ml ? "Geometric" : "Geometric, least squares",
                           [=](double k) { return geo_equation(method, ntds, k); },
                           [=](double k) { return geo_objective(method, ntds, k); },
-                          [=](double k) { return geometric_textbook(method, ntds, k); }, 0.0624375,
-                          0.999F});
+                          [=](double k) { return geometric_textbook(method, fitted, k); },
+                          0.0624375, 0.999F});
         models.push_back(
             {ml ? "Jelinski-Moranda" : "Jelinski-Moranda, least squares",
              [=](double total) { return jm_equation(method, ntds, total); },
              [=](double total) { return jm_objective(method, ntds, total); },
-             [=](double total) { return jelinski_moranda_textbook(method, ntds, total); },
+             [=](double total) { return jelinski_moranda_textbook(method, fitted, total); },
              least_total, 16 * least_total});
         const IntervalData data{tandem, weeks};
         models.push_back(
@@ -324,6 +330,13 @@ const std::vector<double> hidden_minimum{0.10375, 0.77629, 0.57981, 2.46248, 0.2
                                          0.1386,  0.00958, 0.39205, 0.03905, 1.82927};
 const std::vector<double> eight_times{0.169353, 0.257721, 0.181734, 13.248,
                                       4.74068,  2.17483,  1.82521,  2.29005};
+// Bursts of short times between long ones: a maximum and a better minimum near k = 0.9 lie between
+// two samples of the range, while a worse minimum near k = 0.82 shows a change of sign.
+const std::vector<double> bursts{0.09618, 0.04688, 0.05676, 0.07973, 0.1045,  0.03835, 0.09188,
+                                 0.3232,  0.1254,  0.2943,  0.4162,  0.0342,  0.08161, 0.5522,
+                                 0.01332, 0.01171, 0.05921, 0.1656,  0.0579,  0.1244,  0.01223,
+                                 0.4878,  0.04424, 0.02133, 0.01777, 0.04582, 0.03941, 0.2309,
+                                 0.1672,  0.2631,  0.04202, 1.327,   0.4572};
 
 struct SearchedFit {
     ResultFlag flag;
@@ -369,6 +382,13 @@ TEST(OneEquationModels, KeepTheBestRootInTheirRangeOrRefuse) {
          },
          [](double k) { return geometric_textbook(least_squares, hidden_minimum, k); }, 0.0624375,
          0.999F, 0.978981},
+        {"Geometric, least squares: the best minimum hides between two samples",
+         [] {
+             const GeoEstimate fit = geo_estimate(least_squares, bursts);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) { return geometric_textbook(least_squares, bursts, k); }, 0.0624375, 0.999F,
+         0.909109},
         {"Musa-Okumoto: the first root is a maximum",
          [&] {
              const MoEstimate fit = mo_estimate(eight_times, total_time);

@@ -2,6 +2,7 @@
 
 #include "models/numerics/zero_finder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -14,31 +15,60 @@ namespace {
 // chosen.
 constexpr int samples_per_trial = 8;
 
-std::optional<Sample> sample(const Equation& equation, double x) {
-    const double f = equation(x);
-    if (!std::isfinite(x) || !std::isfinite(f)) {
+// A stretch where two roots hide is sampled again this many times, and so on into the part of it
+// where they still hide, at most `deepest_look` times over: 8^12 is far finer than the zero
+// finder's tolerance over any range.
+constexpr int samples_per_look = 8;
+constexpr int deepest_look = 12;
+
+// Objective values closer than this, relative to the larger, are equal within rounding.
+constexpr double rounding = 1e-10;
+
+struct Functions {
+    const Equation& equation;
+    const Objective& objective;
+    const Evaluate& both;
+};
+
+// A sample of the range with its objective, and the trials that it took to reach it (0 at the
+// fixed end).
+struct Point {
+    Sample at;
+    double objective = NAN;
+    int trials = 0;
+};
+
+std::optional<Point> sample(const Functions& functions, double x, int trials) {
+    const Evaluation value = functions.both(x);
+    if (!std::isfinite(x) || !std::isfinite(value.equation)) {
         return std::nullopt;
     }
-    return Sample{x, f};
+    return Point{{x, value.equation}, value.objective, trials};
 }
 
 std::optional<double> close_in(const Equation& equation, Sample lower, Sample upper) {
     ZeroSearch search{.previous = lower, .best = upper};
     while (!zero_finder_step(search)) {
-        const auto next = sample(equation, search.best.x);
-        if (!next) {
+        const double f = equation(search.best.x);
+        if (!std::isfinite(search.best.x) || !std::isfinite(f)) {
             return std::nullopt;
         }
-        search.best = *next;
+        search.best.f = f;
     }
     return search.best.x;
 }
 
-// A sample of the range, and the trials that it took to reach it (0 at the fixed end).
-struct Point {
-    Sample at;
-    int trials = 0;
-};
+std::optional<double> close_in_between(const Equation& equation, Sample a, Sample b) {
+    return a.x < b.x ? close_in(equation, a, b) : close_in(equation, b, a);
+}
+
+bool lower_beyond_rounding(double value, double than) {
+    return value < than - rounding * std::max(std::abs(value), std::abs(than));
+}
+
+int sign_of(double value) {
+    return (value > 0) - (value < 0);
+}
 
 // The fixed end and the trials in turn, up to the first that shows a sign change.
 struct Walk {
@@ -46,19 +76,19 @@ struct Walk {
     std::vector<Point> points;
 };
 
-Walk walk(const Equation& equation, const Brackets& brackets) {
-    const auto fixed = sample(equation, brackets.fixed_end);
+Walk walk(const Functions& functions, const Brackets& brackets) {
+    const auto fixed = sample(functions, brackets.fixed_end, 0);
     if (!fixed) {
         return {.end = SearchEnd::undefined_value};
     }
-    Walk walked{.points = {{*fixed, 0}}};
+    Walk walked{.points = {*fixed}};
     for (const double x : brackets.trials) {
-        const auto trial = sample(equation, x);
+        const auto trial = sample(functions, x, static_cast<int>(walked.points.size()));
         if (!trial) {
             return {.end = SearchEnd::undefined_value};
         }
-        walked.points.push_back({*trial, static_cast<int>(walked.points.size())});
-        if (changes_sign(fixed->f, trial->f)) {
+        walked.points.push_back(*trial);
+        if (changes_sign(fixed->at.f, trial->at.f)) {
             walked.end = SearchEnd::root;
             break;
         }
@@ -74,7 +104,7 @@ double between(double from, double to, double share) {
 // not finite ends the range before it where the walk had gone no further, so that the walk's
 // bracket stays whole and no refusal comes from beyond it; within that bracket such a sample is
 // only left out.
-std::vector<Point> sample_range(const Equation& equation, const Brackets& brackets,
+std::vector<Point> sample_range(const Functions& functions, const Brackets& brackets,
                                 const Walk& walked) {
     std::vector<Point> range{walked.points.front()};
     double from = brackets.fixed_end;
@@ -83,11 +113,12 @@ std::vector<Point> sample_range(const Equation& equation, const Brackets& bracke
         const double to = brackets.trials[trial - 1];
         for (int step = 1; step <= samples_per_trial; ++step) {
             const double share = static_cast<double>(step) / samples_per_trial;
-            const auto at = step < samples_per_trial ? sample(equation, between(from, to, share))
-                            : trial <= walked_trials ? std::optional(walked.points[trial].at)
-                                                     : sample(equation, to);
+            const auto at = step < samples_per_trial
+                                ? sample(functions, between(from, to, share), trial)
+                            : trial <= walked_trials ? std::optional(walked.points[trial])
+                                                     : sample(functions, to, trial);
             if (at) {
-                range.push_back({*at, trial});
+                range.push_back(*at);
             } else if (trial > walked_trials) {
                 return range;
             }
@@ -97,69 +128,207 @@ std::vector<Point> sample_range(const Equation& equation, const Brackets& bracke
     return range;
 }
 
-// A zero at a sample belongs to the step that ends there, but at the fixed end to the first step.
-std::vector<std::pair<Point, Point>> sign_changes(const std::vector<Point>& range) {
-    std::vector<std::pair<Point, Point>> changes;
-    for (std::size_t i = 1; i < range.size(); ++i) {
-        const Sample& from = range[i - 1].at;
-        if (changes_sign(from.f, range[i].at.f) && (from.f != 0 || i == 1)) {
-            changes.emplace_back(range[i - 1], range[i]);
+using SignChanges = std::vector<std::pair<Point, Point>>;
+
+template <typename T>
+void append(std::vector<T>& to, const std::vector<T>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// A zero at a sample belongs to the step that ends there, but at the first sample to the first
+// step.
+SignChanges sign_changes(const std::vector<Point>& points) {
+    SignChanges changes;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Sample& from = points[i - 1].at;
+        if (changes_sign(from.f, points[i].at.f) && (from.f != 0 || i == 1)) {
+            changes.emplace_back(points[i - 1], points[i]);
         }
     }
     return changes;
 }
 
-std::optional<double> close_in_between(const Equation& equation, Sample a, Sample b) {
-    return a.x < b.x ? close_in(equation, a, b) : close_in(equation, b, a);
-}
-
-// With one root the objective falls to it from both ends, or rises to it from both. The end where
-// it changes most tells which, even where the root lies so near the other end that rounding hides
-// the difference there. It is refused only as a maximum; an objective that cannot tell keeps it.
-bool is_maximum(double at_root, double at_fixed_end, double at_far_end) {
-    const double from_fixed = at_fixed_end - at_root;
-    const double from_far = at_far_end - at_root;
-    const bool fixed_tells = std::isnan(from_far) || std::abs(from_fixed) > std::abs(from_far);
-    return (fixed_tells ? from_fixed : from_far) < 0;
-}
-
-RootSearch only_root(const Equation& equation, const Objective& objective, const Walk& walked,
-                     const Point& far_end) {
-    const Point& fixed = walked.points.front();
-    const Point& trial = walked.points.back();
-    const auto x = close_in_between(equation, fixed.at, trial.at);
-    if (!x) {
-        return {.end = SearchEnd::undefined_value};
+// +1 where the objective rises with x over the stretch that ends at points[i], -1 where it falls, 0
+// where it changes within rounding or the equation does not keep one sign.
+int rise_to(const std::vector<Point>& points, std::size_t i) {
+    const Point& from = points[i - 1];
+    const Point& to = points[i];
+    if (sign_of(from.at.f) == 0 || sign_of(from.at.f) != sign_of(to.at.f)) {
+        return 0;
     }
-    if (is_maximum(objective(*x), objective(fixed.at.x), objective(far_end.at.x))) {
-        return {.end = SearchEnd::best_at_an_end};
-    }
-    return {.end = SearchEnd::root, .root = {*x, trial.trials}};
+    const int towards = sign_of(to.at.x - from.at.x);
+    return lower_beyond_rounding(from.objective, to.objective)   ? towards
+           : lower_beyond_rounding(to.objective, from.objective) ? -towards
+                                                                 : 0;
 }
 
-// The lowest of the roots, if it is lower than both ends.
-RootSearch best_root(const Equation& equation, const Objective& objective,
-                     const std::vector<std::pair<Point, Point>>& changes,
-                     const std::vector<Point>& range) {
-    std::optional<Root> best;
-    double lowest = 0;
+// Between two samples where the equation keeps one sign, the objective rises or falls all the way,
+// with that sign or against it: the equation is its slope times a factor that keeps one sign.
+// Which of the two, most of the stretches whose objective changes beyond rounding tell; 0 where
+// none does.
+int orientation(const std::vector<Point>& points) {
+    int votes = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        votes += rise_to(points, i) * sign_of(points[i].at.f);
+    }
+    return sign_of(votes);
+}
+
+// Where the objective's change over a stretch disagrees with the equation's sign at both its
+// ends, the equation changes sign twice within it: a maximum and a minimum hide there.
+bool hides_two_roots(const std::vector<Point>& points, std::size_t i, int orientation) {
+    return orientation != 0 && rise_to(points, i) * sign_of(points[i].at.f) == -orientation;
+}
+
+SignChanges hidden_sign_changes(const Functions& functions, const std::vector<Point>& points,
+                                int orientation, int depth);
+
+// The sign changes within a stretch that hides two roots, sampled more finely until they show.
+SignChanges look_closer(const Functions& functions, const Point& from, const Point& to,
+                        int orientation, int depth) {
+    std::vector<Point> points{from};
+    for (int step = 1; step < samples_per_look; ++step) {
+        const double share = static_cast<double>(step) / samples_per_look;
+        if (const auto at = sample(functions, between(from.at.x, to.at.x, share), to.trials)) {
+            points.push_back(*at);
+        }
+    }
+    points.push_back(to);
+    SignChanges changes = sign_changes(points);
+    append(changes, hidden_sign_changes(functions, points, orientation, depth));
+    return changes;
+}
+
+SignChanges hidden_sign_changes(const Functions& functions, const std::vector<Point>& points,
+                                int orientation, int depth) {
+    SignChanges changes;
+    for (std::size_t i = 1; i < points.size() && depth < deepest_look; ++i) {
+        if (hides_two_roots(points, i, orientation)) {
+            append(changes,
+                   look_closer(functions, points[i - 1], points[i], orientation, depth + 1));
+        }
+    }
+    return changes;
+}
+
+// Whether a root with this objective is the best point of the range: no end may be lower, and at
+// least one must be higher, beyond rounding. Where the root lies so near one end that rounding
+// hides the difference there, the other end tells; where neither can tell, the objective is flat
+// and the data do not choose a point.
+bool beats_the_ends(double at_root, double at_fixed_end, double at_far_end) {
+    bool beats_one = false;
+    for (const double at_end : {at_fixed_end, at_far_end}) {
+        if (lower_beyond_rounding(at_end, at_root)) {
+            return false;
+        }
+        beats_one = beats_one || lower_beyond_rounding(at_root, at_end);
+    }
+    return beats_one;
+}
+
+struct Lowest {
+    Root root;
+    double objective = 0;
+};
+
+std::optional<Lowest> lowest_of(const Functions& functions, const std::vector<Root>& roots) {
+    std::optional<Lowest> lowest;
+    for (const Root& root : roots) {
+        const double value = functions.objective(root.x);
+        if (std::isfinite(value) && (!lowest || value < lowest->objective)) {
+            lowest = Lowest{root, value};
+        }
+    }
+    return lowest;
+}
+
+std::vector<Root> roots_of(const Functions& functions, const SignChanges& changes) {
+    std::vector<Root> roots;
     for (const auto& [from, to] : changes) {
-        const auto x = close_in_between(equation, from.at, to.at);
-        const double value = x ? objective(*x) : NAN;
-        if (std::isfinite(value) && (!best || value < lowest)) {
-            best = Root{*x, to.trials};
-            lowest = value;
+        if (const auto x = close_in_between(functions.equation, from.at, to.at)) {
+            roots.push_back({*x, to.trials});
         }
     }
-    if (!best) {
-        return {.end = SearchEnd::undefined_value};
+    return roots;
+}
+
+bool lies_between(double x, const Point& from, const Point& to) {
+    const double slack = 1e-9 * std::abs(x);
+    return x >= std::min(from.at.x, to.at.x) - slack && x <= std::max(from.at.x, to.at.x) + slack;
+}
+
+// A lone root is closed in on from the fixed end and the first trial that shows the sign change,
+// as it always was. Where that finds a root outside the stretch whose samples show the change,
+// two more hide beside it, so the root of that stretch is sought as well.
+std::vector<Root> lone_roots(const Functions& functions, const Walk& walked,
+                             const std::pair<Point, Point>& change) {
+    const Point& trial = walked.points.back();
+    const auto x = close_in_between(functions.equation, walked.points.front().at, trial.at);
+    if (!x) {
+        return {};
     }
-    for (const Point& end : {range.front(), range.back()}) {
-        if (objective(end.at.x) <= lowest) {
-            return {.end = SearchEnd::best_at_an_end};
+    std::vector<Root> roots{{*x, trial.trials}};
+    if (!lies_between(*x, change.first, change.second)) {
+        append(roots, roots_of(functions, {change}));
+    }
+    return roots;
+}
+
+// The roots that the samples show, and those that hide between them where the objective's
+// changes disagree with the equation's sign.
+std::optional<std::vector<Root>> roots_in(const Functions& functions, const Walk& walked,
+                                          const std::vector<Point>& range, int orientation) {
+    const SignChanges visible = sign_changes(range);
+    const SignChanges hidden = hidden_sign_changes(functions, range, orientation, 0);
+    if (visible.size() == 1 && hidden.empty() && walked.end == SearchEnd::root) {
+        return lone_roots(functions, walked, visible.front());
+    }
+    if (visible.empty() && hidden.empty()) {
+        return std::nullopt;
+    }
+    std::vector<Root> roots = roots_of(functions, visible);
+    append(roots, roots_of(functions, hidden));
+    return roots;
+}
+
+// Whether the objective rises towards that end of the range, as the equation's sign there says.
+bool rises_towards(const std::vector<Point>& range, bool fixed_end, int orientation) {
+    const Point& end = fixed_end ? range.front() : range.back();
+    const Point& next = fixed_end ? range[1] : range[range.size() - 2];
+    return sign_of(end.at.f) * orientation * sign_of(next.at.x - end.at.x) < 0;
+}
+
+// The stretches from that end of the range inwards, sampled finely, up to the one that holds x.
+SignChanges closer_from(const Functions& functions, const std::vector<Point>& range, bool fixed_end,
+                        double x, int orientation) {
+    SignChanges changes;
+    const std::size_t last = range.size() - 1;
+    for (std::size_t step = 0; step < last; ++step) {
+        const Point& from = range[fixed_end ? step : last - step];
+        const Point& to = range[fixed_end ? step + 1 : last - step - 1];
+        append(changes, look_closer(functions, from, to, orientation, 1));
+        if (lies_between(x, from, to)) {
+            break;
         }
     }
-    return {.end = SearchEnd::root, .root = *best};
+    return changes;
+}
+
+// An end lower than every root is the best point only where the objective falls towards it. Where
+// it rises towards it instead, a lower minimum lies inside, beside a maximum, between that end and
+// the root: in a stretch whose samples showed one sign change, or none.
+std::vector<Root> roots_beside_a_lower_end(const Functions& functions,
+                                           const std::vector<Point>& range, const Lowest& lowest,
+                                           int orientation) {
+    SignChanges changes;
+    for (const bool fixed_end : {true, false}) {
+        const Point& end = fixed_end ? range.front() : range.back();
+        if (range.size() >= 2 && lower_beyond_rounding(end.objective, lowest.objective) &&
+            rises_towards(range, fixed_end, orientation)) {
+            append(changes, closer_from(functions, range, fixed_end, lowest.root.x, orientation));
+        }
+    }
+    return roots_of(functions, changes);
 }
 
 } // namespace
@@ -174,21 +343,40 @@ Brackets widening(double fixed_end, double first, double factor) {
     return brackets;
 }
 
-RootSearch find_root(const Equation& equation, const Objective& objective,
+RootSearch find_root(const Equation& equation, const Objective& objective, const Evaluate& both,
                      const Brackets& brackets) {
-    const Walk walked = walk(equation, brackets);
+    const Functions functions{equation, objective, both};
+    const Walk walked = walk(functions, brackets);
     if (walked.end == SearchEnd::undefined_value) {
         return {.end = walked.end};
     }
-    const std::vector<Point> range = sample_range(equation, brackets, walked);
-    const auto changes = sign_changes(range);
-    if (changes.empty()) {
+    const std::vector<Point> range = sample_range(functions, brackets, walked);
+    const int sense = orientation(range);
+    auto roots = roots_in(functions, walked, range, sense);
+    if (!roots) {
         return {.end = SearchEnd::no_sign_change};
     }
-    if (changes.size() == 1 && walked.end == SearchEnd::root) {
-        return only_root(equation, objective, walked, range.back());
+    auto lowest = lowest_of(functions, *roots);
+    if (!lowest) {
+        return {.end = SearchEnd::undefined_value};
     }
-    return best_root(equation, objective, changes, range);
+    const std::vector<Root> beside = roots_beside_a_lower_end(functions, range, *lowest, sense);
+    if (!beside.empty()) {
+        append(*roots, beside);
+        lowest = lowest_of(functions, *roots);
+    }
+    if (!beats_the_ends(lowest->objective, range.front().objective, range.back().objective)) {
+        return {.end = SearchEnd::best_at_an_end};
+    }
+    return {.end = SearchEnd::root, .root = lowest->root};
+}
+
+RootSearch find_root(const Equation& equation, const Objective& objective,
+                     const Brackets& brackets) {
+    return find_root(
+        equation, objective,
+        [&](double x) { return Evaluation{.equation = equation(x), .objective = objective(x)}; },
+        brackets);
 }
 
 } // namespace models

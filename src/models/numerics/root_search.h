@@ -15,6 +15,15 @@ using Equation = std::function<double(double)>;
 // its derivative, up to a factor that keeps one sign.
 using Objective = std::function<double(double)>;
 
+// The equation and the objective at one point, for a model whose one pass over the data gives
+// both. The equation must be exactly the value that `Equation` gives there.
+struct Evaluation {
+    double equation = 0;
+    double objective = 0;
+};
+
+using Evaluate = std::function<Evaluation(double)>;
+
 // One end stays where it is; the other is tried in four places.
 struct Brackets {
     double fixed_end = 0;
@@ -45,9 +54,15 @@ struct RootSearch {
 };
 
 // The root with the lowest objective within the range from the fixed end to the last trial, if
-// that is lower than the objective at both ends. A lone root is closed in on from the fixed end and
-// the first trial that shows a sign change, and is refused only where it is a maximum. A value
-// that is not finite at the fixed end or at a trial before that one refuses.
+// no end is lower and one is higher, beyond rounding. The range is sampled, and a stretch between
+// two samples where the objective's change disagrees with the equation's sign is sampled more
+// finely, for two roots hide in it. A lone root is closed in on from the fixed end and the first
+// trial that shows a sign change. A value that is not finite at the fixed end or at a trial before
+// that one refuses.
+RootSearch find_root(const Equation& equation, const Objective& objective, const Evaluate& both,
+                     const Brackets& brackets);
+
+// The same, for a model that evaluates its equation and its objective apart.
 RootSearch find_root(const Equation& equation, const Objective& objective,
                      const Brackets& brackets);
 

@@ -39,14 +39,12 @@ std::vector<double> latest_first(Series times) {
 }
 
 // At the maximum the times, each scaled by its hazard, balance about the middle of the series.
-double likelihood_equation(Series times, double k) {
-    return discount(times, k).mean_index - (static_cast<double>(times.size()) - 1) / 2;
-}
-
 // With D = n / sum k^i x(i) at its best, -ln L = n ln(sum k^i x(i)) - ln k sum i, plus n - n ln n.
-double minus_log_likelihood(Series times, double k) {
+Evaluation likelihood(Series times, double k) {
+    const Discounted discounted = discount(times, k);
     const auto n = static_cast<double>(times.size());
-    return n * discount(times, k).log_total - n * (n - 1) / 2 * std::log(k);
+    return {.equation = discounted.mean_index - (n - 1) / 2,
+            .objective = n * discounted.log_total - n * (n - 1) / 2 * std::log(k)};
 }
 
 // At the minimum, time x mean and mean^2 balance about the same j. `ones` are as many as the times.
@@ -54,7 +52,7 @@ double squares_equation(Series latest_first, Series ones, double k) {
     return discount(ones, k * k).mean_index - discount(latest_first, k).mean_index;
 }
 
-// The means are m k^j, with m at its best for k.
+// The means are m k^j, with m at its best for k. Pass the times in units of the largest.
 double sum_of_squares(Series latest_first, double k) {
     double products = 0;
     double squares = 0;
@@ -74,8 +72,8 @@ double sum_of_squares(Series latest_first, double k) {
     return residuals;
 }
 
-RootSearch find_k(const Equation& equation, const Objective& objective) {
-    return find_root(equation, objective, widening(0.999F, 0.4995F, 0.5));
+Brackets k_range() {
+    return widening(0.999F, 0.4995F, 0.5);
 }
 
 GeoEstimate point_estimate(double k, double hazard, double n) {
@@ -100,8 +98,9 @@ GeoEstimate bounded(const GeoEstimate& estimate, double n) {
 
 GeoEstimate maximum_likelihood(Series times) {
     const auto n = static_cast<double>(times.size());
-    const auto k = find_k([&](double x) { return likelihood_equation(times, x); },
-                          [&](double x) { return minus_log_likelihood(times, x); });
+    const auto k = find_root([&](double x) { return likelihood(times, x).equation; },
+                             [&](double x) { return likelihood(times, x).objective; },
+                             [&](double x) { return likelihood(times, x); }, k_range());
     if (!k.found()) {
         return {.flag = ResultFlag::not_appropriate};
     }
@@ -110,9 +109,10 @@ GeoEstimate maximum_likelihood(Series times) {
 
 GeoEstimate least_squares(Series times) {
     const std::vector<double> reversed = latest_first(times);
+    const std::vector<double> scaled = in_units_of_largest(reversed);
     const std::vector<double> ones(times.size(), 1.0);
-    const auto root = find_k([&](double k) { return squares_equation(reversed, ones, k); },
-                             [&](double k) { return sum_of_squares(reversed, k); });
+    const auto root = find_root([&](double k) { return squares_equation(reversed, ones, k); },
+                                [&](double k) { return sum_of_squares(scaled, k); }, k_range());
     if (!root.found()) {
         return {.flag = ResultFlag::not_appropriate};
     }
@@ -131,14 +131,14 @@ double hazard_after(const GeoEstimate& estimate, std::size_t failures) {
 
 double geo_equation(ModelEstimationMethod method, Series times, double k) {
     return method == ModelEstimationMethod::maximum_likelihood
-               ? likelihood_equation(times, k)
+               ? likelihood(times, k).equation
                : squares_equation(latest_first(times), std::vector<double>(times.size(), 1.0), k);
 }
 
 double geo_objective(ModelEstimationMethod method, Series times, double k) {
     return method == ModelEstimationMethod::maximum_likelihood
-               ? minus_log_likelihood(times, k)
-               : sum_of_squares(latest_first(times), k);
+               ? likelihood(times, k).objective
+               : sum_of_squares(in_units_of_largest(latest_first(times)), k);
 }
 
 GeoEstimate geo_estimate(ModelEstimationMethod method, Series times) {

@@ -85,7 +85,7 @@ double squares_equation(Series times, double total) {
     return sums.x_r2 * sums.r2 - sums.x_r * sums.r3;
 }
 
-// The means are m r, with m at its best for N.
+// The means are m r, with m at its best for N. Pass the times in units of the largest.
 double sum_of_squares(Series times, double total) {
     const SquareSums sums = square_sums(times, total);
     const double scale = sums.x_r / sums.r2;
@@ -98,8 +98,10 @@ double sum_of_squares(Series times, double total) {
 }
 
 std::optional<Parameters> least_squares(Series times) {
-    const auto root = find_total([&](double total) { return squares_equation(times, total); },
-                                 [&](double total) { return sum_of_squares(times, total); }, times);
+    const std::vector<double> scaled = in_units_of_largest(times);
+    const auto root =
+        find_total([&](double total) { return squares_equation(times, total); },
+                   [&](double total) { return sum_of_squares(scaled, total); }, times);
     if (!root.found()) {
         return std::nullopt;
     }
@@ -122,7 +124,7 @@ double jm_equation(ModelEstimationMethod method, Series times, double total_faul
 double jm_objective(ModelEstimationMethod method, Series times, double total_faults) {
     return method == ModelEstimationMethod::maximum_likelihood
                ? minus_log_likelihood(total_faults, times.size(), mean_removed(times))
-               : sum_of_squares(times, total_faults);
+               : sum_of_squares(in_units_of_largest(times), total_faults);
 }
 
 JmEstimate jm_estimate(ModelEstimationMethod method, Series times) {

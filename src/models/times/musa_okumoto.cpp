@@ -15,6 +15,23 @@ Forecast next_time(const MoEstimate& estimate, double elapsed, double time) {
 
 } // namespace
 
+namespace {
+
+// Both in one pass over the shares, which costs hardly more than the equation alone.
+Evaluation likelihood(double z, Series shares) {
+    double intensities = 0;
+    LogSum log_intensities;
+    for (const double share : shares) {
+        intensities += 1 / (1 + z * share);
+        log_intensities.add(z * share);
+    }
+    const auto n = static_cast<double>(shares.size());
+    return {.equation = intensities / z - n / ((1 + z) * std::log1p(z)),
+            .objective = n * std::log(std::log1p(z) / z) + log_intensities.total()};
+}
+
+} // namespace
+
 double mo_likelihood_equation(double z, Series shares) {
     double intensities = 0;
     for (const double share : shares) {
@@ -24,12 +41,7 @@ double mo_likelihood_equation(double z, Series shares) {
 }
 
 double mo_minus_log_likelihood(double z, Series shares) {
-    LogSum intensities;
-    for (const double share : shares) {
-        intensities.add(z * share);
-    }
-    const auto n = static_cast<double>(shares.size());
-    return n * std::log(std::log1p(z) / z) + intensities.total();
+    return likelihood(z, shares).objective;
 }
 
 MoEstimate mo_estimate(Series times, double total_time) {
@@ -42,9 +54,10 @@ MoEstimate mo_estimate(Series times, double total_time) {
         share /= total_time;
     }
 
-    const auto root = find_root([&](double z) { return mo_likelihood_equation(z, shares); },
-                                [&](double z) { return mo_minus_log_likelihood(z, shares); },
-                                widening(0.1F, 10, 10));
+    const auto root =
+        find_root([&](double z) { return mo_likelihood_equation(z, shares); },
+                  [&](double z) { return mo_minus_log_likelihood(z, shares); },
+                  [&](double z) { return likelihood(z, shares); }, widening(0.1F, 10, 10));
     if (!root.found()) {
         return {.flag = ResultFlag::not_appropriate};
     }
