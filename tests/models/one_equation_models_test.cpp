@@ -338,6 +338,19 @@ const std::vector<double> bursts{0.09618, 0.04688, 0.05676, 0.07973, 0.1045,  0.
                                  0.4878,  0.04424, 0.02133, 0.01777, 0.04582, 0.03941, 0.2309,
                                  0.1672,  0.2631,  0.04202, 1.327,   0.4572};
 
+// Simulated bursts too. In the first, two roots hide between the samples at k 0.77 and 0.84, where
+// the zero finder, started from the first bracket, lands on one of them. In the second, three roots
+// lie between the lower end and the first sample, and the zero finder lands on the last, which is
+// worse than the lower end.
+const std::vector<double> hidden_beside_the_first_bracket{
+    0.45141, 0.03857, 0.01356, 0.00471, 0.42365, 0.00828, 4.56140, 0.84267, 1.15772, 0.02595,
+    0.04887, 0.04156, 2.94511, 0.84394, 0.00693, 0.97928, 0.04254, 0.00089, 0.01816, 0.02888,
+    0.03059, 0.02345, 0.00394, 1.62330, 0.42568, 0.05813, 0.00798, 0.17589, 6.82311, 0.58766};
+const std::vector<double> three_roots_by_the_lower_end{
+    0.02094, 0.07592, 0.00523, 0.00996, 0.01591, 0.02088, 0.08478, 0.79949, 0.10633,
+    0.14610, 0.84431, 0.70501, 1.50760, 0.01073, 0.05118, 0.00185, 0.01424, 2.73453,
+    0.14468, 0.33560, 0.04050, 0.00902, 0.00609, 0.37091, 0.04280, 1.89063};
+
 struct SearchedFit {
     ResultFlag flag;
     double x; // the searched parameter
@@ -389,6 +402,25 @@ TEST(OneEquationModels, KeepTheBestRootInTheirRangeOrRefuse) {
          },
          [](double k) { return geometric_textbook(least_squares, bursts, k); }, 0.0624375, 0.999F,
          0.909109},
+        {"Geometric, least squares: the zero finder lands between two samples that hide two roots",
+         [] {
+             const GeoEstimate fit = geo_estimate(least_squares, hidden_beside_the_first_bracket);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) {
+             return geometric_textbook(least_squares, hidden_beside_the_first_bracket, k);
+         },
+         0.0624375, 0.999F, 0.9499115},
+        {"Jelinski-Moranda, least squares: the lower end is below the root that the zero finder "
+         "lands on, and the objective rises towards it",
+         [] {
+             const JmEstimate fit = jm_estimate(least_squares, three_roots_by_the_lower_end);
+             return SearchedFit{fit.flag, fit.total_faults};
+         },
+         [](double total) {
+             return jelinski_moranda_textbook(least_squares, three_roots_by_the_lower_end, total);
+         },
+         26.001F, 16 * 26.001F, 26.149094},
         {"Musa-Okumoto: the first root is a maximum",
          [&] {
              const MoEstimate fit = mo_estimate(eight_times, total_time);
