@@ -263,9 +263,9 @@ double lv_negative_log_likelihood(Series times, LvForm form, double alpha, doubl
 // whose first fit takes the times up to the first zero.
 void expect_every_fit_refused(Series times, LvForm form) {
     const double mean = sum(times) / static_cast<double>(times.size());
-    for (const LvStart start : {lv_regression_start(times, form), LvStart{1e-7, 1e-7},
-                                LvStart{1e7, 1e7}, LvStart{1e-7, 1e7}, LvStart{1e7, 1e-7},
-                                LvStart{1e-9 * mean, 1e-9 * mean}}) {
+    for (const LvStart start :
+         {lv_regression_start(times, form), LvStart{1e-7, 1e-7}, LvStart{1e7, 1e7},
+          LvStart{1e-7, 1e7}, LvStart{1e7, 1e-7}, LvStart{1e-9 * mean, 1e-9 * mean}}) {
         SCOPED_TRACE(start.beta0);
         EXPECT_EQ(lv_estimate(times, form, start, 1000).flag, ResultFlag::not_appropriate);
     }
