@@ -66,15 +66,23 @@ TEST(TimeModels, LittlewoodVerrall) {
          {"2;1;3;0;7", {"LS MODEL PARAMETERS", {"BETA(0)", -16.96791}, "NEGATIVE ESTIMATE"}}});
 }
 
-// With two zeros first, the search from the usual start ends with beta0 and beta1 on their lower
-// bounds, where the likelihood grows without end: that is no estimate.
-TEST(TimeModels, LittlewoodVerrallRefusesTimesThatStartWithZeros) {
-    const harness::Outcome outcome =
-        play_on_times(std::vector<double>{0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4},
-                      {{"8;1;3;0;1;2;0;500;3;7",
-                        {"INITIAL ESTIMATES TO BE USED", "ENTER MAXIMUM NUMBER OF ITERATIONS",
-                         "**THE DATA ARE NOT APPROPRIATE FOR THE ML MODEL."}}});
-    EXPECT_THAT(outcome.out, Not(HasSubstr("ML MODEL ESTIMATES AFTER")));
+// Where a time is 0 the likelihood grows without end as psi goes to 0: there is no estimate,
+// from the usual start or from one typed next to the corner, in either form.
+TEST(TimeModels, LittlewoodVerrallRefusesTimesThatHoldAZero) {
+    const std::string refusal = "**THE DATA ARE NOT APPROPRIATE FOR THE ML MODEL.";
+    for (const std::vector<double>& times :
+         {std::vector<double>{0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4},
+          std::vector<double>{5, 6, 3, 0, 0, 0, 2, 0, 6, 1, 1, 2, 3, 7}}) {
+        const harness::Outcome outcome = play_on_times(
+            times,
+            {{"8;1;3;0;1;2;0;500",
+              {"INITIAL ESTIMATES TO BE USED", "ENTER MAXIMUM NUMBER OF ITERATIONS", refusal}},
+             {"1;1;0;100", {refusal}},
+             {"1;2;1;1e-7 1e-7;1000", {"ENTER INITIAL ESTIMATES", refusal}},
+             {"2;1", {"LS MODEL ESTIMATES ARE:"}},
+             {"0;3;0;7"}});
+        EXPECT_THAT(outcome.out, Not(HasSubstr("ML MODEL ESTIMATES AFTER")));
+    }
 }
 
 TEST(TimeModels, LittlewoodVerrallWithoutAUsableMeanOffersNothingMore) {

@@ -178,8 +178,9 @@ TEST(Drivers, AFailedLastStepLeavesNoPredictions) {
     EXPECT_THAT(blocks.curves, Each(Field(&ModelCurveRecord::reliability, missing)));
 }
 
+// The eighth time is a minute and a half: a time of 0 would leave the likelihood without a maximum.
 TEST(Drivers, LittlewoodVerrallDoesNotStallAtItsStart) {
-    const auto run = times_run({2, 9, 97, 27, 53, 10, 52, 0, 325, 44, 514, 136}, 11);
+    const auto run = times_run({2, 9, 97, 27, 53, 10, 52, 0.001, 325, 44, 514, 136}, 11);
     EXPECT_THAT(blocks_of(run, "Littlewood-Verrall").estimates[11],
                 testing::ElementsAre(near(5.914, 1e-2), near(5.809, 1e-2), near(11.589, 1e-2)));
 }
@@ -218,12 +219,20 @@ TEST(Drivers, LittlewoodVerrallKeepsTheBestOfItsStarts) {
     }
 }
 
+// A time of 0 leaves the likelihood without a maximum, wherever it stands.
 TEST(Drivers, LittlewoodVerrallFailsAStepThatFindsNoMaximum) {
-    // With two zeros first every start ends with beta0 and beta1 on their lower bounds.
-    const ResultBlocks blocks =
-        blocks_of(times_run({0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4}, 7), "Littlewood-Verrall");
-    EXPECT_EQ(blocks.results[7].estimation_flag, models::ResultFlag::not_appropriate);
-    EXPECT_EQ(blocks.status.error_code, error_code::step_failed);
+    for (const std::vector<double>& times :
+         {std::vector<double>{0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4},
+          std::vector<double>{5, 6, 3, 0, 0, 0, 2, 0, 6, 1, 1, 2, 3, 7}}) {
+        for (const PhiForm form : {PhiForm::linear, PhiForm::quadratic}) {
+            const std::size_t last = times.size() - 1;
+            harness::ModelRun run = times_run(times, static_cast<int>(last));
+            run.state.options.phi_form = form;
+            const ResultBlocks blocks = blocks_of(run, "Littlewood-Verrall");
+            EXPECT_EQ(blocks.results[last].estimation_flag, models::ResultFlag::not_appropriate);
+            EXPECT_EQ(blocks.status.error_code, error_code::step_failed);
+        }
+    }
 }
 
 TEST(Drivers, AMeanThatDoesNotExistIsInfinite) {

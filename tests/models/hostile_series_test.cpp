@@ -145,6 +145,7 @@ TEST(HostileSeries, AFitThatSucceedsIsFinite) {
     }
 }
 
+// Littlewood-Verrall alone refuses them: there its likelihood has no maximum.
 TEST(HostileSeries, TimesOfZeroAreValid) {
     Values times = harness::ntds_times;
     times[0] = 0;
@@ -152,11 +153,13 @@ TEST(HostileSeries, TimesOfZeroAreValid) {
     const Values failure_times = running_sums(times);
     for (const Forecasts& forecasts :
          {geo_applicability_run(times, {30, 33}), jm_applicability_run(times, {26, 29}),
-          lv_applicability_run(times, {30, 33}, LvForm::quadratic, 100),
           mb_applicability_run(times, {30, 33}), mo_applicability_run(times, {30, 33}),
           nhtbe_applicability_run(failure_times, {30, 33})}) {
         EXPECT_GT(accuracy(forecasts), 0);
     }
+    const Forecasts verrall = lv_applicability_run(times, {30, 33}, LvForm::quadratic, 100);
+    ASSERT_EQ(verrall.size(), 1U);
+    EXPECT_EQ(verrall.front().flag, ResultFlag::not_appropriate);
 
     const NhtbeEstimate nhpp = nhtbe_estimate(failure_times);
     expect_close({nhtbe_predict_fitted(nhpp, failure_times).fitted.front()},

@@ -267,42 +267,109 @@ TEST(LittlewoodVerrall, FitsFromTheRegressionStartAndBothFacesOfTheBounds) {
     EXPECT_LT(corner.beta0 + corner.beta1, 1e-4 * sum(long_quadratic) / 400);
 }
 
-TEST(LittlewoodVerrall, FindsNoMaximumWhereTheFirstTimesAreZeros) {
-    // -ln L falls without end as beta0 and beta1 go to 0 together, since psi(1) and psi(2) do.
-    const std::vector<double> times{0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4};
-    const double mean = sum(times) / 8;
-    for (const auto form : {LvForm::linear, LvForm::quadratic}) {
-        SCOPED_TRACE(static_cast<int>(form));
-        double previous = infinity;
-        for (const double share : {1e-2, 1e-4, 1e-6, 1e-8, 1e-10}) {
-            const double value = lv_profile(times, form, share * mean, share * mean);
-            EXPECT_LT(value, previous - 1);
-            previous = value;
-        }
-
-        const LvEstimate typed = lv_estimate(times, form, lv_regression_start(times, form), 1000);
-        EXPECT_EQ(typed.flag, ResultFlag::not_appropriate);
-        EXPECT_EQ(lv_best_estimate(times, form, 1000).flag, ResultFlag::not_appropriate);
-        EXPECT_EQ(lv_applicability_run(times, {4, 6}, form, 1000).front().flag,
-                  ResultFlag::not_appropriate);
+// -ln L at one point, from the density alpha psi^alpha / (x + psi)^(alpha + 1).
+double lv_negative_log_likelihood(Series times, LvForm form, double alpha, double beta0,
+                                  double beta1) {
+    double value = 0;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double psi = beta0 + beta1 * std::pow(i + 1.0, static_cast<int>(form));
+        value -= std::log(alpha) + alpha * std::log(psi) - (alpha + 1) * std::log(times[i] + psi);
     }
+    return value;
+}
 
-    // Three zeros, yet a maximum away from the corner, with beta0 on its bound: no point around
-    // it within the bounds is more likely.
-    const std::vector<double> later{0, 0, 0, 12, 11, 4, 7, 2, 5, 8, 5, 7};
-    const double lowest = 1e-10F * sum(later) / 12;
-    for (const auto form : {LvForm::linear, LvForm::quadratic}) {
-        const LvEstimate best = lv_best_estimate(later, form, 1000);
-        EXPECT_EQ(best.flag, ResultFlag::success);
-        EXPECT_FALSE(lv_is_at_corner(best, later));
-        for (const double step0 : {1.0, 1.01, 1 / 1.01}) {
-            for (const double step1 : {1.0, 1.01, 1 / 1.01}) {
-                const double beta0 = std::max(best.beta0 * step0, lowest);
-                EXPECT_GT(lv_profile(later, form, beta0, best.beta1 * step1),
-                          best.objective - 1e-6);
+// Every way that the library fits maximum likelihood: from the usual start, from typed starts at
+// QOLMAR's limits and next to the corner, from the program's own three starts, and in an analysis
+// whose first fit takes the times up to the first zero.
+void expect_every_fit_refused(Series times, LvForm form) {
+    const double mean = sum(times) / static_cast<double>(times.size());
+    for (const LvStart start :
+         {lv_regression_start(times, form), LvStart{1e-7, 1e-7}, LvStart{1e7, 1e7},
+          LvStart{1e-7, 1e7}, LvStart{1e7, 1e-7}, LvStart{1e-9 * mean, 1e-9 * mean}}) {
+        SCOPED_TRACE(start.beta0);
+        EXPECT_EQ(lv_estimate(times, form, start, 1000).flag, ResultFlag::not_appropriate);
+    }
+    EXPECT_EQ(lv_best_estimate(times, form, 1000).flag, ResultFlag::not_appropriate);
+    const auto zero = static_cast<std::size_t>(std::ranges::find(times, 0.0) - times.begin());
+    if (zero + 1 < times.size()) {
+        const Forecasts run = lv_applicability_run(times, {zero + 1, times.size() - 1}, form, 1000);
+        ASSERT_EQ(run.size(), 1U);
+        EXPECT_EQ(run.front().flag, ResultFlag::not_appropriate);
+    }
+}
+
+// A time of 0 has the density alpha / psi, which grows without bound as psi goes to 0: the
+// likelihood has no maximum, wherever the zero stands and whatever the other times.
+TEST(LittlewoodVerrall, FindsNoMaximumWhereATimeIsZero) {
+    const std::vector<double> twelve(ntds.begin(), ntds.begin() + 12);
+    std::vector<double> leading{0};
+    leading.insert(leading.end(), twelve.begin(), twelve.end());
+    std::vector<double> last = twelve;
+    last.push_back(0);
+    const struct {
+        const char* name;
+        std::vector<double> times;
+    } cases[] = {
+        {"two zeros first", {0, 0, 8.1, 31, 0.6, 22.5, 0.9, 0.4}},
+        {"three zeros first", {0, 0, 0, 12, 11, 4, 7, 2, 5, 8, 5, 7}},
+        {"one zero before twelve times", leading},
+        {"zeros inside", {5, 6, 3, 0, 0, 0, 2, 0, 6, 1, 1, 2, 3, 7}},
+        {"a zero at the end", last},
+    };
+    for (const auto& [name, times] : cases) {
+        const double mean = sum(times) / static_cast<double>(times.size());
+        for (const auto form : {LvForm::linear, LvForm::quadratic}) {
+            SCOPED_TRACE(std::string(name) + (form == LvForm::linear ? ", linear" : ", quadratic"));
+            // Along beta0 = beta1 the profile falls on and on, far below the bounds of the fit.
+            double previous = infinity;
+            for (const double share : {1e-10, 1e-100, 1e-200, 1e-300}) {
+                const double value = lv_profile(times, form, share * mean, share * mean);
+                EXPECT_LT(value, previous - 100);
+                previous = value;
+            }
+            expect_every_fit_refused(times, form);
+        }
+    }
+}
+
+// Zeros inside a series: the fit from QOLMAR's usual start used to climb the ridge towards the
+// exponential limit and stop at alpha 2.3e8, beta0 5.8e8 and beta1 2.9e6. Even within the bounds of
+// the fit the corner is far more likely, and the dense profile finds nothing lower.
+TEST(LittlewoodVerrall, TheCornerIsBelowTheRidgeWhereTimesAreZero) {
+    const std::vector<double> times{5, 6, 3, 0, 0, 0, 2, 0, 6, 1, 1, 2, 3, 7};
+    const double mean = sum(times) / 14;
+    const double lowest = 1e-10F * mean;
+    const double ridge = lv_negative_log_likelihood(times, LvForm::linear, 2.3e8, 5.8e8, 2.9e6);
+    expect_close({ridge}, {27.219}, 1e-4);
+    const struct {
+        LvForm form;
+        double corner;
+    } cases[] = {{LvForm::linear, -18.0676}, {LvForm::quadratic, -12.9380}};
+    for (const auto& [form, corner] : cases) {
+        SCOPED_TRACE(static_cast<int>(form));
+        expect_close({lv_profile(times, form, lowest, lowest)}, {corner}, 1e-5);
+        EXPECT_LT(corner, ridge - 40);
+        // Four points a decade over the whole of the bounds, beta0 and beta1 in mean times.
+        for (int decade0 = -40; decade0 <= 40; ++decade0) {
+            for (int decade1 = -40; decade1 <= 40; ++decade1) {
+                const double beta0 = std::max(mean * std::pow(10, decade0 / 4.0), lowest);
+                const double beta1 = std::max(mean * std::pow(10, decade1 / 4.0), lowest);
+                EXPECT_GE(lv_profile(times, form, beta0, beta1), corner - 1e-4);
             }
         }
+        expect_every_fit_refused(times, form);
     }
+}
+
+// A time above 0, however small, leaves a density that falls again once psi is below it, and with
+// it a maximum. Here the eighth time is 1e-6; the maximum is that of a dense profile.
+TEST(LittlewoodVerrall, KeepsTheMaximumWhereATimeIsTinyButNotZero) {
+    const std::vector<double> times{2, 9, 97, 27, 53, 10, 52, 1e-6, 325, 44, 514, 136};
+    const LvEstimate best = lv_best_estimate(times, LvForm::quadratic, 1000);
+    EXPECT_EQ(best.flag, ResultFlag::success);
+    expect_close({best.alpha, best.beta0, best.beta1}, {5.914255, 5.809326, 11.588769},
+                 search_tolerance);
+    expect_close({best.objective}, {62.755364}, 1e-7);
 }
 
 // The bounds of beta0 and beta1 are in mean times, so no fit, even one that reaches them, depends

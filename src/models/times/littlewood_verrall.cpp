@@ -25,6 +25,13 @@ Box bounds_for(Series times) {
             .upper = {most, most * mean, most * mean}};
 }
 
+// A failure at the time of the one before it has the density alpha / psi, which grows without
+// bound as psi goes to 0: the likelihood then has no maximum. A time above 0, however small, gives
+// a density that falls again once psi is below it, so only a time of exactly 0 does this.
+bool holds_a_zero_time(Series times) {
+    return std::ranges::find(times, 0.0) != times.end();
+}
+
 // Where beta0 and beta1 both lie on their lower bounds.
 bool is_at_corner(double beta0, double beta1, const Box& bounds) {
     return beta0 <= bounds.lower[1] && beta1 <= bounds.lower[2];
@@ -110,7 +117,7 @@ Vector natural_units(const Vector& parameters, double growth) {
 } // namespace
 
 LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations) {
-    if (!can_be_fitted(times)) {
+    if (!can_be_fitted(times) || holds_a_zero_time(times)) {
         return {.flag = ResultFlag::not_appropriate, .form = form};
     }
     const double growth = mean_growth(form, static_cast<double>(times.size()));
