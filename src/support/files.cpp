@@ -242,6 +242,9 @@ std::error_code rewrite_in_place(const fs::path& target, std::string_view conten
     return close_after(error, file);
 }
 
+// A caught signal, unlike an ignored one, is back at its default in a program that is started.
+void carry_on(int /*signal*/) {}
+
 } // namespace
 
 FileContent read_file(const fs::path& path) {
@@ -282,8 +285,13 @@ bool old_content_lost(std::error_code error) {
 }
 
 void report_failed_writes() {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction caught {};
+    caught.sa_handler = carry_on;
+    caught.sa_flags = SA_RESTART;
+    sigemptyset(&caught.sa_mask);
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        sigaction(signal, &caught, nullptr);
+    }
 }
 
 std::error_code replace_file(const fs::path& path, std::string_view content) {

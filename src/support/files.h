@@ -44,6 +44,7 @@ bool old_content_lost(std::error_code error);
 
 // Makes a write to a pipe whose reader has gone, or past the file-size limit, fail with an error to
 // report rather than end the program, and with it the user's unsaved work.
+// Programs that this one starts still have the usual signals.
 void report_failed_writes();
 
 } // namespace support
