@@ -64,6 +64,8 @@ inline const Message no_temporary_print_file{
     "Unable to create temporary plot print file.  See if there are any files named TRELKPLT.??? in "
     "the current directory.",
     "Error"};
+inline const Message print_file_not_written{
+    "Unable to write temporary plot print file \"%s\":  %s.", "Error"};
 inline const Message not_a_plot_file{
     "Draw From File:  cannot draw file \"%s\"; it is damaged or is not a metafile.",
     "Draw From File"};

@@ -90,9 +90,10 @@ FileContent read_opened(int file, std::error_code refused) {
     return content;
 }
 
-std::error_code write_all(int file, std::string_view content) {
+std::error_code write_all(int file, std::string_view content, const WriteCall& call) {
     while (!content.empty()) {
-        const ssize_t count = write(file, content.data(), content.size());
+        const ssize_t count = call ? call(file, content.data(), content.size())
+                                   : write(file, content.data(), content.size());
         if (count >= 0) {
             content.remove_prefix(count);
         } else if (errno != EINTR) {
@@ -104,7 +105,8 @@ std::error_code write_all(int file, std::string_view content) {
 
 // Opening a pipe to write waits for a reader, which may never come; without one it is refused.
 // Once one is there, it sets the pace.
-std::error_code write_in_place(const fs::path& path, std::string_view content) {
+std::error_code write_in_place(const fs::path& path, std::string_view content,
+                               const WriteCall& call) {
     const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         return errno == ENXIO ? file_fault(FileFault::no_pipe_reader) : last_error();
@@ -113,7 +115,7 @@ std::error_code write_in_place(const fs::path& path, std::string_view content) {
     if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return close_after(last_error(), file);
     }
-    return close_after(write_all(file, content), file);
+    return close_after(write_all(file, content, call), file);
 }
 
 // Where a chain of symbolic links ends, whether or not a file is there yet.
@@ -144,7 +146,8 @@ Draft create_draft(const fs::path& directory, mode_t mode) {
     }
 }
 
-std::error_code fill_draft(int file, std::string_view content, const struct stat* old) {
+std::error_code fill_draft(int file, std::string_view content, const struct stat* old,
+                           const WriteCall& call) {
     if (old) {
         // Only root may give a file away; others keep at least the group where they can.
         [[maybe_unused]] const bool owners_kept =
@@ -154,7 +157,7 @@ std::error_code fill_draft(int file, std::string_view content, const struct stat
             return last_error();
         }
     }
-    if (const std::error_code error = write_all(file, content)) {
+    if (const std::error_code error = write_all(file, content, call)) {
         return error;
     }
     return fsync(file) == 0 ? std::error_code{} : last_error();
@@ -170,12 +173,12 @@ void flush_directory(const fs::path& directory) {
 }
 
 std::error_code write_beside_and_rename(const fs::path& target, std::string_view content,
-                                        const struct stat* old) {
+                                        const struct stat* old, const WriteCall& call) {
     const Draft draft = create_draft(target.parent_path(), old ? 0600 : 0666);
     if (draft.file < 0) {
         return last_error();
     }
-    std::error_code error = close_after(fill_draft(draft.file, content, old), draft.file);
+    std::error_code error = close_after(fill_draft(draft.file, content, old, call), draft.file);
     if (!error) {
         fs::rename(draft.path, target, error);
     }
@@ -194,8 +197,8 @@ bool forbids_a_draft(std::error_code error) {
            error == std::errc::read_only_file_system;
 }
 
-std::error_code write_from_start(int file, std::string_view content) {
-    return lseek(file, 0, SEEK_SET) == 0 ? write_all(file, content) : last_error();
+std::error_code write_from_start(int file, std::string_view content, const WriteCall& call) {
+    return lseek(file, 0, SEEK_SET) == 0 ? write_all(file, content, call) : last_error();
 }
 
 std::error_code truncate_and_flush(int file, std::size_t size) {
@@ -206,8 +209,9 @@ std::error_code truncate_and_flush(int file, std::size_t size) {
 // Writes the content over the old one. On a failure the old content is written back where it may
 // have been overwritten: only up to where the failed write reached, since beyond a file-size limit
 // no byte can be written again, or all of it once a shorter content may have cut it short.
-std::error_code overwrite(int file, std::string_view content, std::string_view old) {
-    std::error_code error = write_from_start(file, content);
+std::error_code overwrite(int file, std::string_view content, std::string_view old,
+                          const WriteCall& call) {
+    std::error_code error = write_from_start(file, content, call);
     const off_t reached = lseek(file, 0, SEEK_CUR);
     if (!error) {
         error = truncate_and_flush(file, content.size());
@@ -218,14 +222,15 @@ std::error_code overwrite(int file, std::string_view content, std::string_view o
     const bool cut_short = reached < 0 || static_cast<std::size_t>(reached) >= content.size();
     const std::size_t spoilt =
         cut_short ? old.size() : std::min(static_cast<std::size_t>(reached), old.size());
-    const bool restored =
-        !write_from_start(file, old.substr(0, spoilt)) && !truncate_and_flush(file, old.size());
+    const bool restored = !write_from_start(file, old.substr(0, spoilt), call) &&
+                          !truncate_and_flush(file, old.size());
     return restored ? error : std::error_code{error.value(), damaged_file()};
 }
 
 // Where no draft can be made, the file is written over; its old content, kept in memory, is written
 // back if that fails.
-std::error_code rewrite_in_place(const fs::path& target, std::string_view content) {
+std::error_code rewrite_in_place(const fs::path& target, std::string_view content,
+                                 const WriteCall& call) {
     const int file = open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         return last_error();
@@ -237,10 +242,13 @@ std::error_code rewrite_in_place(const fs::path& target, std::string_view conten
         error = read_all(file, old);
     }
     if (!error) {
-        error = overwrite(file, content, old);
+        error = overwrite(file, content, old, call);
     }
     return close_after(error, file);
 }
+
+// A caught signal, unlike an ignored one, is back at its default in a program that is started.
+void carry_on(int /*signal*/) {}
 
 } // namespace
 
@@ -282,25 +290,33 @@ bool old_content_lost(std::error_code error) {
 }
 
 void report_failed_writes() {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction caught {};
+    caught.sa_handler = carry_on;
+    caught.sa_flags = SA_RESTART;
+    sigemptyset(&caught.sa_mask);
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        sigaction(signal, &caught, nullptr);
+    }
 }
 
-std::error_code replace_file(const fs::path& path, std::string_view content) {
+std::error_code replace_file(const fs::path& path, std::string_view content,
+                             const ReplaceOptions& options) {
     struct stat old {};
     const bool exists = stat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) { // a loop of links ends here
         return last_error();
     }
     if (exists && !S_ISREG(old.st_mode)) {
-        return write_in_place(path, content);
+        return write_in_place(path, content, options.write);
     }
     if (exists && access(path.c_str(), W_OK) != 0) {
         return last_error();
     }
     const fs::path target = follow_links(path);
-    const std::error_code error = write_beside_and_rename(target, content, exists ? &old : nullptr);
-    return exists && forbids_a_draft(error) ? rewrite_in_place(target, content) : error;
+    const std::error_code error =
+        write_beside_and_rename(target, content, exists ? &old : nullptr, options.write);
+    return exists && forbids_a_draft(error) ? rewrite_in_place(target, content, options.write)
+                                            : error;
 }
 
 } // namespace support

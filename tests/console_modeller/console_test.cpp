@@ -64,26 +64,33 @@ TEST(Console, TheHistoryIsCompleteAtEveryPromptAndTheEndOfInputIsAnError) {
 }
 
 TEST(Console, WriteErrorsAreReportedAndCostNeitherTheRunNorTheSavedData) {
-    const ScratchDirectory directory;
-    const auto path = [&](const char* name) { return (directory.path / name).string(); };
-    std::istringstream keyboard(path("history") + "\n" + path("plot") + "\n" +
-                                "2\n0\n2\n1\n1 1\n2 1\n-1 -1\n4\n1\n" + path("data") + "\n" +
-                                "1\n2\n1\n9 1\n-1 -1\n4\n" +                // outgrows the disk
-                                "8\n1\n1\n0\n1\n0\n3\n1\n5\n1\nT\n7\n9\n"); // to the plot file
-    std::ostringstream screen;
-    std::ostringstream errors;
-    int exit_code = 0;
-    {
-        const harness::FullDisk disk(70);
-        exit_code = qolmar::main_program(keyboard, screen, errors);
-    }
+    // Room for the first save of the data file, or for none of it.
+    for (const rlim_t room : {70, 20}) {
+        const ScratchDirectory directory;
+        const auto path = [&](const char* name) { return (directory.path / name).string(); };
+        std::istringstream keyboard(path("history") + "\n" + path("plot") + "\n" +
+                                    "2\n0\n2\n1\n1 1\n2 1\n-1 -1\n4\n1\n" + path("data") + "\n" +
+                                    "1\n2\n1\n9 1\n-1 -1\n4\n" +                // outgrows the disk
+                                    "8\n1\n1\n0\n1\n0\n3\n1\n5\n1\nT\n7\n9\n"); // to the plot file
+        std::ostringstream screen;
+        std::ostringstream errors;
+        int exit_code = 0;
+        {
+            const harness::FullDisk disk(room);
+            exit_code = qolmar::main_program(keyboard, screen, errors);
+        }
 
-    EXPECT_EQ(exit_code, 1);
-    for (const char* name : {"history", "data", "plot"}) {
-        EXPECT_THAT(screen.str(), HasSubstr("**WRITE ERROR ON FILE " + path(name)));
+        EXPECT_EQ(exit_code, 1);
+        for (const char* name : {"history", "data", "plot"}) {
+            EXPECT_THAT(screen.str(), HasSubstr("**WRITE ERROR ON FILE " + path(name)));
+        }
+        EXPECT_THAT(screen.str(), EndsWith("HAS ENDED.\n"));
+        if (room == 70) {
+            EXPECT_THAT(directory.read("data"), EndsWith(" 0.10000000E+01\n 0.20000000E+01\n"));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path("data")));
+        }
     }
-    EXPECT_THAT(screen.str(), EndsWith("HAS ENDED.\n"));
-    EXPECT_THAT(directory.read("data"), EndsWith(" 0.10000000E+01\n 0.20000000E+01\n"));
 }
 
 TEST(Console, TheExampleStillFitsTheDialogue) {

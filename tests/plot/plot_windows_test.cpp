@@ -1,5 +1,6 @@
 #include "plot/plot_windows.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
@@ -12,6 +13,7 @@
 #include "resources/file_dialogs.h"
 #include "resources/plot_dialogs.h"
 #include "resources/plot_window.h"
+#include "support/numbers.h"
 
 namespace plot {
 namespace {
@@ -363,6 +365,46 @@ TEST_F(PlotWindow, PrintingKeepsTheFactorAndLeavesOtherPrintFilesAlone) {
     EXPECT_EQ(profile.value("PlotScaleFactor", "ScaleFactor"), ".60");
     EXPECT_THAT(scratch.names(), ElementsAre("TRELK.INI", "TRELKPLT.100", "out.pdf"));
     EXPECT_EQ(scratch.read("TRELKPLT.100"), "another's");
+}
+
+// The disk is full: a print file can be created, but not written.
+TEST_F(PlotWindow, APrintFileThatCannotBeWrittenIsToldWithItsReasonAndLeftNowhere) {
+    open_times();
+    printers.plot.printer = platform::pdf_printer;
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::filesystem::path temporary = here / "temporary";
+    std::filesystem::create_directory(temporary);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const auto every_name = [](const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> names;
+        for (int number = 100; number <= 999; ++number) {
+            names.push_back(folder / support::format("TRELKPLT.%3d", number));
+        }
+        return names;
+    };
+    const auto print_expecting = [&](const std::string& message) {
+        desktop.expect_message(message);
+        const harness::FullDisk full(100);
+        window().choose(command::print);
+    };
+    const std::string not_written = "Unable to write temporary plot print file \"";
+
+    print_expecting(not_written + (here / "TRELKPLT.100").string() + "\":  File too large.");
+    EXPECT_THAT(scratch.names(), ElementsAre("temporary"));
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    // With every name here taken, the print goes to the temporary folder.
+    for (const auto& name : every_name(here)) {
+        std::ofstream{name};
+    }
+    print_expecting(not_written + (temporary / "TRELKPLT.100").string() + "\":  File too large.");
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    for (const auto& name : every_name(temporary)) {
+        std::ofstream{name};
+    }
+    print_expecting("Unable to create temporary plot print file.  See if there are any files "
+                    "named TRELKPLT.??? in the current directory.");
+
+    unsetenv("TMPDIR");
 }
 
 TEST_F(PlotWindow, InfinitePredictionsAreMentionedOncePerSelection) {

@@ -2,8 +2,10 @@
 #include "harness/programs.h"
 #include "resources/applications.h"
 #include "shell/trelk_fixture.h"
+#include "support/files.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -79,6 +81,19 @@ TEST_F(ExternalApplications, AnAddedOneIsOnTheMenuAndStartsAfterTheDataFileIsLet
     EXPECT_TRUE(main_window().shows("Minutes Since"));
     EXPECT_TRUE(plot_window().shows("Raw Data - Changed since last model run"));
     EXPECT_EQ(app->state.range, (workspace::ModelRange{1, 2, 1}));
+}
+
+TEST_F(ExternalApplications, AStartedProgramHasTheSignalsThatAShellWouldGiveIt) {
+    support::report_failed_writes(); // as TRELK's start does
+    add("Signals", write_program("signals.sh", "grep SigIgn /proc/$$/status > ignored"));
+    open_text(times);
+    start_and_wait(command::first_application, "signals.sh");
+    const std::string line = directory.read("ignored");
+    ASSERT_THAT(line, testing::StartsWith("SigIgn:"));
+    const unsigned long long ignored = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        EXPECT_EQ(ignored & (1ULL << (signal - 1)), 0U) << line;
+    }
 }
 
 TEST_F(ExternalApplications, AFileThatDidNotChangeIsKeptAsItIs) {

@@ -124,9 +124,15 @@ struct LockedFolder : testing::Test {
     }
     ~LockedFolder() override { fs::permissions(folder.path, fs::perms::owner_all); }
 
+    struct Outcome {
+        std::error_code error;
+        bool old_content_lost = false;
+    };
+
     // What replacing the file gives, done with the rights of a user who does not own the folder.
-    static std::error_code replace_as_user(const fs::path& file, std::string_view content,
-                                           rlim_t file_size_limit = RLIM_INFINITY) {
+    static Outcome rewrite_as_user(const fs::path& file, std::string_view content,
+                                   rlim_t file_size_limit, const ReplaceOptions& options = {}) {
+        constexpr int damaged = 0x80; // above every errno value
         const int outcome = harness::run_in_child([&] {
             harness::drop_root_privileges();
             report_failed_writes();
@@ -134,9 +140,14 @@ struct LockedFolder : testing::Test {
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = std::min(limit.rlim_max, file_size_limit);
             setrlimit(RLIMIT_FSIZE, &limit);
-            return replace_file(file, content).value();
+            const std::error_code error = replace_file(file, content, options);
+            return error.value() | (old_content_lost(error) ? damaged : 0);
         });
-        return {outcome, std::generic_category()};
+        return {{outcome & ~damaged, std::generic_category()}, (outcome & damaged) != 0};
+    }
+
+    static std::error_code replace_as_user(const fs::path& file, std::string_view content) {
+        return rewrite_as_user(file, content, RLIM_INFINITY).error;
     }
 
     const harness::ScratchDirectory folder;
@@ -153,13 +164,47 @@ TEST_F(LockedFolder, TheFileIsRewrittenInPlace) {
     EXPECT_THAT(folder.names(), ElementsAre("data"));
 }
 
-TEST_F(LockedFolder, ARewriteThatFailsPutsTheOldContentBack) {
-    // The limit falls within the old content, and beyond it.
-    for (const rlim_t limit : {4, 14}) {
-        EXPECT_EQ(replace_as_user(file, "much longer new content", limit),
-                  std::errc::file_too_large);
-        EXPECT_EQ(folder.read("data"), "old content");
+// A disk with `room` bytes left: the write that reaches it falls short, and every later one fails.
+WriteCall disk_with_room(std::size_t room) {
+    return [room](int file, const void* data, std::size_t size) mutable -> ssize_t {
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t count = write(file, data, std::min(size, room));
+        room -= std::max<ssize_t>(count, 0);
+        return count;
+    };
+}
+
+TEST_F(LockedFolder, ARewriteThatFailsPutsTheOldContentBackOrSaysThatItCannot) {
+    const std::string longer = "much longer new content";
+    const std::string longest(1500, 'n');
+    struct Case {
+        std::string_view content;
+        rlim_t file_size_limit;
+        WriteCall write;
+        std::errc error;
+        bool old_content_lost;
+        std::string left;
+    };
+    const Case cases[] = {
+        // The limit falls within the old content, and beyond it.
+        {longer, 4, {}, std::errc::file_too_large, false, "old content"},
+        {longer, 14, {}, std::errc::file_too_large, false, "old content"},
+        // Nothing of the old content can be written back over what the first write put there.
+        {longest, RLIM_INFINITY, disk_with_room(1000), std::errc::no_space_on_device, true,
+         longest.substr(0, 1000)},
+    };
+    for (const Case& case_ : cases) {
+        folder.write("data", "old content");
+        const Outcome outcome =
+            rewrite_as_user(file, case_.content, case_.file_size_limit, {.write = case_.write});
+        EXPECT_EQ(outcome.error, case_.error);
+        EXPECT_EQ(outcome.old_content_lost, case_.old_content_lost);
+        EXPECT_EQ(folder.read("data"), case_.left);
     }
+    EXPECT_THAT(folder.names(), ElementsAre("data"));
 }
 
 TEST_F(LockedFolder, ANewFileOrOneThatTheUserMayNotWriteIsRefused) {

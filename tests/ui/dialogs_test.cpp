@@ -54,6 +54,37 @@ struct Dialogs : testing::Test {
     std::optional<int> stored;
 };
 
+// A name of a file may hold bytes that are not UTF-8: they come back as they went, and so does
+// every character.
+TEST_F(Dialogs, TextsComeBackFromTheControlsAsTheyWent) {
+    const std::vector<std::string> texts{"plain",
+                                         "\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+                                         "caf\xe9",
+                                         "\xc3",
+                                         "\xc0\xaf",
+                                         "\xed\xb2\x80",
+                                         "\xf4\x90\x80\x80",
+                                         "\xff\xfe",
+                                         "a\xe2\x82"
+                                         "b"};
+    std::vector<std::string> fields;
+    std::vector<std::string> rows;
+    desktop.expect_dialog("Sample", [](driver::Dialog& dialog) { dialog.cancel(); });
+    ui::run_dialog(sample, [&](ui::Dialog& dialog, const DialogEvent& event) {
+        if (event.kind != Event::opened) {
+            return;
+        }
+        for (const std::string& text : texts) {
+            dialog.set_text(length, text);
+            fields.push_back(dialog.text(length));
+            dialog.set_items(names, {text});
+            rows.push_back(dialog.items(names).at(0));
+        }
+    });
+    EXPECT_EQ(fields, texts);
+    EXPECT_EQ(rows, texts);
+}
+
 TEST_F(Dialogs, EnterMakesEveryCheckBeforeAccepting) {
     EXPECT_TRUE(run([&](driver::Dialog& dialog) {
         desktop.expect_message("A required field has not been completed");

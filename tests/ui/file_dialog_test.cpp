@@ -61,6 +61,23 @@ TEST_F(FileDialog, TakesTypedNamesOfAnyLengthAndEntersTypedDirectories) {
     EXPECT_EQ(chosen, top / name);
 }
 
+// Names from a system that does not write them in UTF-8.
+TEST_F(FileDialog, ANameThatIsNotUtf8IsChosenAsTheBytesItIs) {
+    const std::string latin_1 = "caf\xe9.dat";
+    const std::string folder = "d\xe9j\xe0";
+    scratch.write(folder + "/" + latin_1, "");
+    scratch.write(latin_1, "");
+    const auto chosen = choose(resources::FILEOPEN, [&](driver::Dialog& dialog) {
+        EXPECT_THAT(dialog->items(id::files), ElementsAre("A.dat", "b.dat", latin_1));
+        dialog.double_click(id::directories, folder);
+        EXPECT_EQ(dialog->text(id::directory), top / folder);
+        dialog.select(id::files, latin_1);
+        EXPECT_EQ(dialog->text(id::name), latin_1);
+        dialog.ok();
+    });
+    EXPECT_EQ(chosen, top / folder / latin_1);
+}
+
 TEST_F(FileDialog, CancelAndAVanishedDirectoryChangeNothing) {
     const auto chosen = choose(resources::SAVE_TABLE, [&](driver::Dialog& dialog) {
         fs::remove_all(top / "old");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 namespace qolmar {
@@ -101,12 +102,19 @@ void store_data_file(Console& console, ConsoleDataStore& store, const Series& se
     }
 
     std::string& name = file_name(store, series.kind);
-    if (name.empty()) {
+    const bool claimed_now = name.empty();
+    if (claimed_now) {
         name = ask_file_name(console, "OUTPUT", series.kind, [](const std::string& typed) {
             return create_new_file(typed).has_value();
         });
     }
     if (const std::error_code error = support::replace_file(name, standard_file_text(series))) {
+        // The name was claimed with an empty file, which would otherwise stay. A later save
+        // makes the file anew under the same name.
+        if (claimed_now) {
+            std::error_code ignored;
+            std::filesystem::remove(name, ignored);
+        }
         report_write_error(console, name, error);
         return;
     }

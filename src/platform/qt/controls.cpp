@@ -42,7 +42,7 @@ void Field::keyPressEvent(QKeyEvent* event) {
     if (filter != nullptr && !is_shortcut && !typed.isEmpty() && QChar::isPrint(typed.front())) {
         // The marked text is about to be replaced, so it does not count.
         const QString kept = text().remove(std::max(selectionStart(), 0), selectionLength());
-        if (!filter(typed.front(), kept.toStdString())) {
+        if (!filter(typed.front(), from_qt(kept))) {
             beep();
             return;
         }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "platform/drawing.h"
@@ -13,6 +14,12 @@ namespace platform::qt {
 inline QString to_qt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Texts that come back from a control. A byte that is not part of UTF-8, as in the name of a file
+// from another system, becomes one of the lone surrogates U+DC80 to U+DCFF, which shows as the
+// replacement character and turns back into the same byte.
+QString to_qt_keeping_bytes(std::string_view text);
+std::string from_qt(const QString& text);
 
 inline QColor to_qt(Colour colour) {
     return {colour.red, colour.green, colour.blue};

@@ -13,8 +13,6 @@
 
 namespace platform {
 
-using qt::to_qt;
-
 Dialog::Dialog(const DialogResource& resource, DialogProcedure procedure)
     : box_(std::make_unique<qt::DialogBox>(*this, resource, std::move(procedure))) {}
 
@@ -52,10 +50,10 @@ void Dialog::accept() {
 
 std::string Dialog::text(int id) const {
     if (const auto* field = box_->find<QLineEdit>(id)) {
-        return field->text().toStdString();
+        return qt::from_qt(field->text());
     }
     if (const auto* value = box_->find<QLabel>(id)) {
-        return value->text().toStdString();
+        return qt::from_qt(value->text());
     }
     const std::optional<int> row = selection(id);
     return row ? items(id).at(*row) : "";
@@ -63,9 +61,9 @@ std::string Dialog::text(int id) const {
 
 void Dialog::set_text(int id, const std::string& text) {
     if (auto* field = box_->find<QLineEdit>(id)) {
-        field->setText(to_qt(text));
+        field->setText(qt::to_qt_keeping_bytes(text));
     } else {
-        box_->get<QLabel>(id).setText(to_qt(text));
+        box_->get<QLabel>(id).setText(qt::to_qt_keeping_bytes(text));
     }
 }
 
@@ -102,7 +100,7 @@ std::vector<std::string> Dialog::items(int id) const {
     const QAbstractItemModel& rows = *(combo ? combo->model() : box_->get<QListWidget>(id).model());
     std::vector<std::string> texts;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        texts.push_back(rows.index(row, 0).data().toString().toStdString());
+        texts.push_back(qt::from_qt(rows.index(row, 0).data().toString()));
     }
     return texts;
 }
@@ -110,7 +108,7 @@ std::vector<std::string> Dialog::items(int id) const {
 void Dialog::set_items(int id, const std::vector<std::string>& items) {
     QStringList texts;
     for (const std::string& item : items) {
-        texts.append(to_qt(item));
+        texts.append(qt::to_qt_keeping_bytes(item));
     }
     if (box_->placed(id).control->list.sorted) {
         texts.sort(Qt::CaseInsensitive);

@@ -1,5 +1,6 @@
 // Print plot. A plot of the current data goes through a temporary metafile, so that it prints
 // exactly as it would once saved.
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/metafile.h"
@@ -19,32 +20,74 @@ constexpr const char* scale_section = "PlotScaleFactor";
 constexpr const char* scale_key = "ScaleFactor";
 constexpr int title_height = 14; // in device units
 
+namespace fs = std::filesystem;
+
+// The temporary metafile as it was read back, or why it could not be written or read.
+struct PrintFile {
+    fs::path path;
+    std::error_code error; // file_exists when every name was taken
+    std::optional<platform::Drawing> picture;
+};
+
 // The first free one of TRELKPLT.100 to TRELKPLT.999, newly created.
-std::optional<std::filesystem::path> create_print_file(const std::filesystem::path& directory) {
+PrintFile create_print_file(const fs::path& directory) {
     for (int number = 100; number <= 999; ++number) {
-        const std::filesystem::path file = directory / support::format("TRELKPLT.%3d", number);
-        if (std::FILE* created = std::fopen(file.c_str(), "wx")) {
+        PrintFile file{directory / support::format("TRELKPLT.%3d", number)};
+        if (std::FILE* created = std::fopen(file.path.c_str(), "wx")) {
             std::fclose(created);
             return file;
         }
+        if (errno != EEXIST) {
+            file.error = {errno, std::generic_category()};
+            return file;
+        }
     }
-    return std::nullopt;
+    return {.error = std::make_error_code(std::errc::file_exists)};
 }
 
 // The file is gone again before any dialog opens, so no way out of the job can leave it behind.
-std::optional<platform::Drawing> through_print_file(const std::string& metafile) {
+PrintFile print_file_in(const fs::path& directory, const std::string& metafile) {
+    PrintFile file = create_print_file(directory);
+    if (file.error) {
+        return file;
+    }
+    file.error = support::replace_file(file.path, metafile);
+    const support::FileContent content = support::read_regular_file(file.path);
     std::error_code ignored;
-    std::optional<std::filesystem::path> file = create_print_file(".");
-    if (!file) {
-        file = create_print_file(std::filesystem::temp_directory_path(ignored));
+    fs::remove(file.path, ignored);
+    if (!file.error) {
+        file.error = content.error;
     }
-    if (!file) {
-        return std::nullopt;
+    if (!file.error) {
+        file.picture = platform::decode_metafile(content.text);
+        file.error = file.picture ? std::error_code{} : std::make_error_code(std::errc::io_error);
     }
-    const std::error_code error = support::replace_file(*file, metafile);
-    const support::FileContent content = support::read_regular_file(*file);
-    std::filesystem::remove(*file, ignored);
-    return error ? std::nullopt : platform::decode_metafile(content.text);
+    return file;
+}
+
+// In the current directory, else in the temporary one. The current directory's reason for a
+// failure is told, unless it was only that every name there was taken.
+PrintFile through_print_file(const std::string& metafile) {
+    std::error_code unknown;
+    const PrintFile here = print_file_in(fs::current_path(unknown), metafile);
+    if (!here.error) {
+        return here;
+    }
+    const fs::path temporary = fs::temp_directory_path(unknown);
+    if (unknown) {
+        return here;
+    }
+    PrintFile there = print_file_in(temporary, metafile);
+    return !there.error || here.error == std::errc::file_exists ? there : here;
+}
+
+void refuse_print_file(const PrintFile& file) {
+    if (file.error == std::errc::file_exists) {
+        platform::show_message(resources::no_temporary_print_file);
+    } else {
+        platform::show_message(ui::filled(resources::print_file_not_written, file.path.c_str(),
+                                          file.error.message().c_str()));
+    }
 }
 
 std::optional<double> ask_scale_factor(platform::Profile& profile) {
@@ -90,13 +133,14 @@ void print_plot(const PlotSlot& slot, const PlotEnvironment& environment) {
         print_picture(state.record->drawing,
                       "Plot drawn from file:  " + state.record->file.filename().string(),
                       environment);
-    } else if (const auto picture = through_print_file(write_plot_metafile(slot, environment))) {
-        print_picture(*picture,
+    } else if (const PrintFile file = through_print_file(write_plot_metafile(slot, environment));
+               file.picture) {
+        print_picture(*file.picture,
                       display_title(state.view.display_kind) + ":  " +
                           workspace::current_path(environment.data),
                       environment);
     } else {
-        platform::show_message(resources::no_temporary_print_file);
+        refuse_print_file(file);
     }
 }
 
