@@ -443,6 +443,57 @@ TEST(OneEquationModels, KeepTheBestRootInTheirRangeOrRefuse) {
     }
 }
 
+// Least squares squares the times, which at these magnitudes would pass the range of a double. The
+// sum of squares only scales with the unit, so its profile in days tells the answer in any unit.
+TEST(OneEquationModels, FitLeastSquaresAtTheExtremesOfMagnitude) {
+    const struct {
+        const char* series;
+        const std::vector<double>& days;
+        std::function<SearchedFit(Series)> fit;
+        Function textbook;
+        double low;
+        double high;
+    } cases[] = {
+        {"Geometric, a maximum and a minimum between the first two brackets", hidden_minimum,
+         [](Series times) {
+             const GeoEstimate fit = geo_estimate(least_squares, times);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) { return geometric_textbook(least_squares, hidden_minimum, k); }, 0.0624375,
+         0.999F},
+        {"Jelinski-Moranda, the same times", hidden_minimum,
+         [](Series times) {
+             const JmEstimate fit = jm_estimate(least_squares, times);
+             return SearchedFit{fit.flag, fit.total_faults};
+         },
+         [](double total) {
+             return jelinski_moranda_textbook(least_squares, hidden_minimum, total);
+         },
+         10.001F, 16 * 10.001F},
+        {"Jelinski-Moranda, whose only root is a maximum", ten_days,
+         [](Series times) {
+             const JmEstimate fit = jm_estimate(least_squares, times);
+             return SearchedFit{fit.flag, fit.total_faults};
+         },
+         [](double total) { return jelinski_moranda_textbook(least_squares, ten_days, total); },
+         10.001F, 16 * 10.001F},
+    };
+    for (const auto& [series, days, fit, textbook, low, high] : cases) {
+        const ProfileBest best = dense_profile(textbook, low, high);
+        for (const double unit : {1e155, 1e-155}) {
+            SCOPED_TRACE(testing::Message() << series << " in units of " << unit << " days");
+            std::vector<double> times = days;
+            for (double& time : times)
+                time /= unit;
+            const SearchedFit searched = fit(times);
+            EXPECT_EQ(searched.flag,
+                      best.at_an_end ? ResultFlag::not_appropriate : ResultFlag::success);
+            if (!best.at_an_end)
+                EXPECT_NEAR(searched.x, best.x, 1e-6 * best.x);
+        }
+    }
+}
+
 // SciPy's bounded minimiser on the textbook -ln L, between beta1 = 10 and 100 over the total time.
 TEST(OneEquationModels, GiveTheMaximumOfTheLikelihoodWhereItsEquationHasSeveralRoots) {
     const MoEstimate fit = mo_estimate(eight_times, sum(eight_times));

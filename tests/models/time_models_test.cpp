@@ -138,16 +138,6 @@ TEST(Geometric, SearchesFourBracketsAndNoMore) {
     EXPECT_EQ(geo_estimate(most_likely, std::vector{1.0, 17.0}).flag, ResultFlag::not_appropriate);
 }
 
-// Least squares weighs the squares of the times, which would pass the range of a double.
-TEST(TimeModels, FitLeastSquaresAtTheExtremesOfMagnitude) {
-    for (const double unit : {1e155, 1e-155}) {
-        SCOPED_TRACE(unit);
-        const std::vector<double> times = times_factor(ntds, unit);
-        expect_close({geo_estimate(least_squares, times).k.value}, {0.8875854});
-        expect_close({jm_estimate(least_squares, times).total_faults}, {37.84842});
-    }
-}
-
 // One time among zeros is a likelihood that is the same for every k: no k is the answer, in any
 // unit, though rounding differs from unit to unit.
 TEST(Geometric, RefusesALikelihoodThatIsFlat) {
