@@ -17,7 +17,7 @@ Forecast next_time(const MoEstimate& estimate, double elapsed, double time) {
 
 namespace {
 
-// Both in one pass over the shares, which costs hardly more than the equation alone.
+// Both in one pass over the shares, which costs less than the two apart.
 Evaluation likelihood(double z, Series shares) {
     double intensities = 0;
     LogSum log_intensities;
