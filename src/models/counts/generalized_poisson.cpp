@@ -123,15 +123,20 @@ Expansion likelihood(const GpnData& data, const Vector& parameters) {
 }
 
 // Keeps every weight between e^-10 and e^10, with the lengths in units of the first as in the
-// likelihood, so that the range of alpha does not move with the unit of time.
+// likelihood, so that the range of alpha does not move with the unit of time. Where every length
+// is the same, alpha changes nothing in the likelihood, and the bound keeps the weights themselves
+// in that range, so that phi stays finite.
 double greatest_alpha(Series lengths) {
+    const auto bound_by = [](double length) {
+        return length == 1 ? most : std::min(most, std::abs(10 / std::log(length)));
+    };
     double greatest = most;
     for (const double length : lengths) {
         if (length != lengths[0]) {
-            greatest = std::min(greatest, std::abs(10 / std::log(length / lengths[0])));
+            greatest = std::min(greatest, bound_by(length / lengths[0]));
         }
     }
-    return greatest;
+    return greatest == most ? bound_by(lengths[0]) : greatest;
 }
 
 // Where the slope of `at`, negative at 0 and positive at `most_alpha`, passes through 0.
@@ -208,15 +213,16 @@ std::optional<double> best_total_at(double alpha, const GpnData& data) {
     return root.found() ? std::optional(root.root.x) : std::nullopt;
 }
 
-// The face alpha = 0, and the other, can hold minima of their own, and a search can end on one
-// or at the limit of an unbounded total while the maximum lies inside. Such a search is tried
-// again from alphas spread evenly over the range, where the weights span equal shares of e^-10 to
-// e^10, each with the best N for it.
+// The face alpha = 0, and the other, can hold minima of their own, and a search can end on one,
+// at the limit of an unbounded total while the maximum lies inside, or short of convergence from
+// a start far from the data. Such a search is tried again from alphas spread evenly over the
+// range, where the weights span equal shares of e^-10 to e^10, each with the best N for it.
 constexpr int further_starts = 8;
 
-bool needs_further_starts(const Search& search, const Box& bounds) {
-    return bounds.upper[1] < most &&
-           (search.minimum.held[1] || search.flag == ResultFlag::not_appropriate);
+bool needs_further_starts(const Search& search, Series lengths) {
+    const bool alpha_matters =
+        std::ranges::any_of(lengths, [&](double length) { return length != lengths[0]; });
+    return alpha_matters && (search.minimum.held[1] || search.flag != ResultFlag::success);
 }
 
 // Of two ends, a success before anything else, and of two successes the one lower beyond
@@ -236,7 +242,7 @@ bool is_better(const Search& candidate, const Search& incumbent) {
 Search best_search(const GpnOptions& options, const GpnData& data, const Box& bounds) {
     Search best =
         search_from(data, bounds, {options.start_total, options.alpha}, options.max_iterations);
-    if (!needs_further_starts(best, bounds)) {
+    if (!needs_further_starts(best, data.lengths)) {
         return best;
     }
     int iterations = best.minimum.iterations;
