@@ -225,11 +225,15 @@ bool needs_further_starts(const Search& search, Series lengths) {
     return alpha_matters && (search.minimum.held[1] || search.flag != ResultFlag::success);
 }
 
-// Of two ends, a success before anything else, and of two successes the one lower beyond
-// rounding, so that a start that finds the same point again changes nothing.
+// Of two ends, a success before anything else, then a search that converged, if only to the
+// unbounded total; of two successes the one lower beyond rounding, so that a start that finds the
+// same point again changes nothing.
 bool is_better(const Search& candidate, const Search& incumbent) {
+    const auto converged = [](ResultFlag flag) {
+        return flag == ResultFlag::success || flag == ResultFlag::not_appropriate;
+    };
     if (candidate.flag != ResultFlag::success) {
-        return false;
+        return !converged(incumbent.flag) && converged(candidate.flag);
     }
     if (incumbent.flag != ResultFlag::success) {
         return true;
