@@ -73,6 +73,22 @@ TEST(CountModels, GeneralizedPoissonWithVaryingLengthsAndLateCorrections) {
                    lengths);
 }
 
+TEST(CountModels, GeneralizedPoissonFromTheOfferedStartLeavesTheFaceAlphaZero) {
+    // The face alpha = 0 holds a minimum of its own; the maximum, by a dense profile of the
+    // likelihood, is at N 81.506 and alpha 1.570.
+    const std::vector<double> counts{2, 8, 4, 8, 1, 3, 2, 0};
+    const std::vector<double> lengths{2.87352, 2.5555,  2.8834,  3.01448,
+                                      2.13057, 1.55156, 1.57582, 1.39419};
+    play_on_counts(counts,
+                   {{"8;2;0;0;1;3;0;100;0;3;0;6",
+                     {{"TOTAL NUMBER OF FAULTS", 29},
+                      {"ALPHA", 0},
+                      "TYPE 3,  AFTER",
+                      {"TOTAL NUMBER OF FAULTS", 81.506},
+                      {"AND ALPHA", 1.570}}}},
+                   lengths);
+}
+
 TEST(CountModels, RefuseCountsThatShowNoGrowth) {
     play_on_counts(std::vector<double>{1, 2, 4, 8, 16, 32},
                    {{"8;1;1;1;1;1;1;0", {"LAMDA(I)"}},

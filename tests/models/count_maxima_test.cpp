@@ -129,6 +129,31 @@ TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
         // q approaches its bound of 0.999 from inside: steps judged in q crawled.
         {"q towards its bound", binomial, burst, std::vector(4, 0.07), BmParameters{40, 0.5, 1},
          100},
+        // From a start far from the data, the search ends held on a bound of q, or of both, at
+        // the best point of that face: the usual start finds the maximum inside.
+        {"Tandem in days of seconds from q 1e-6 and N 1e6", poisson, tandem,
+         std::vector(20, 86400.0), BmParameters{1e6, 1e-6, 1}, 300},
+        {"Tandem in hours from q 1e-6 and N 1e6", poisson, tandem, std::vector(20, 3600.0),
+         BmParameters{1e6, 1e-6, 1}, 300},
+        {"Tandem from q 1e-7 and N 1e7", poisson, tandem, std::vector(20, 24.0),
+         BmParameters{1e7, 1e-7, 1}, 300},
+        {"both on their bounds from q 0.9 and N 200",
+         poisson,
+         {48, 13, 6},
+         {3.98207, 2.58838, 0.606431},
+         BmParameters{200, 0.9, 1},
+         300},
+        {"both on their bounds, lengths in hours",
+         poisson,
+         {48, 13, 6},
+         times_factor({3.98207, 2.58838, 0.606431}, 24),
+         BmParameters{200, 0.9, 1},
+         300},
+        // A q of 0.999 typed is a rounding inside the bound of 0.999 in single precision.
+        {"q typed a rounding inside its bound", binomial, burst, std::vector(4, 0.07),
+         BmParameters{40, 0.999, 1}, 100},
+        {"q typed a rounding inside its bound, Poisson", poisson, burst, std::vector(4, 0.07),
+         BmParameters{40, 0.999, 1}, 100},
         // N on its bound, periods shorter than 1, and a q that hardly matters once p is near 1.
         {"N on its bound, Poisson", poisson, burst, std::vector(4, 0.5), {}, 300},
         {"N on its bound, binomial", binomial, burst, std::vector(4, 0.1), {}, 300},
@@ -147,6 +172,50 @@ TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
         EXPECT_LT(brooks_motley_surprise(c.variant, c.counts, c.lengths, total, q),
                   best.value + likelihood_tolerance);
         expect_close({total}, {best.total}, search_tolerance);
+    }
+}
+
+// -ln L where N has grown without bound with N p = lambda at its best: Poisson counts of mean
+// lambda T, without growth, at lambda = sum F / sum T.
+double unbounded_surprise(Series counts, Series lengths) {
+    const double lambda = sum(counts) / sum(lengths);
+    double value = sum(counts);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        value -= counts[i] > 0 ? counts[i] * std::log(lambda * lengths[i]) : 0;
+    }
+    return value;
+}
+
+TEST(CountMaxima, BrooksMotleyRefusesCountsWithoutAMaximumFromEveryStart) {
+    using enum BmVariant;
+    // Nothing is found before the last period: with alpha C = 0 and one length for every period,
+    // the Poisson mean N p is all that the likelihood sees.
+    for (const std::vector<double>& counts : {std::vector<double>{0, 0, 10}, {0, 0, 0, 0, 0, 4}}) {
+        for (const double unit : {0.1, 1 / 7.0, 1.0, 24.0, 3600.0, 86400.0}) {
+            for (const BmVariant variant : {binomial, poisson}) {
+                SCOPED_TRACE(testing::Message() << counts.size() << " periods of " << unit << ", "
+                                                << (variant == poisson ? "Poisson" : "binomial"));
+                const std::vector<double> lengths(counts.size(), unit);
+                const std::vector<double> whole(counts.size(), 1);
+                const std::vector<double> before = found_before(counts);
+                const BmData data{counts, lengths, whole, before};
+                const double found = sum(counts);
+                // The binomial surprise above loses digits to lgamma near N = 1e10.
+                if (variant == poisson) {
+                    EXPECT_GE(brooks_motley_profile(variant, counts, lengths).value,
+                              unbounded_surprise(counts, lengths) - likelihood_tolerance);
+                }
+                // The usual start and the ends of QOLMAR's ranges of q and N.
+                for (const BmParameters& start :
+                     {bm_start_values(data, 1), BmParameters{found + 0.001, 1e-7, 1},
+                      BmParameters{1e7, 1e-7, 1}, BmParameters{found + 0.001, 0.99999, 1},
+                      BmParameters{1e7, 0.99999, 1}}) {
+                    EXPECT_EQ(bm_estimate(variant, data, start, 300).flag,
+                              ResultFlag::not_appropriate)
+                        << "from q " << start.q << " and N " << start.total_faults;
+                }
+            }
+        }
     }
 }
 
@@ -216,6 +285,47 @@ TEST(CountMaxima, GeneralizedPoissonEstimatesAlphaInAnyUnit) {
             EXPECT_EQ(fit.flag, ResultFlag::success);
             EXPECT_LT(
                 generalized_poisson_surprise(tandem, effort, fit.total_faults.value, fit.alpha),
+                best.value + likelihood_tolerance);
+            expect_close({fit.total_faults.value}, {best.total}, search_tolerance);
+        }
+    }
+}
+
+TEST(CountMaxima, GeneralizedPoissonLeavesAFaceOfAlphaForTheMaximumInAnyUnit) {
+    // The face alpha = 0 holds a minimum of its own, worse than the limit of an unbounded total,
+    // and the maximum lies inside, at N 81.506 and alpha 1.570.
+    const std::vector<double> counts{2, 8, 4, 8, 1, 3, 2, 0};
+    const std::vector<double> lengths{2.87352, 2.5555,  2.8834,  3.01448,
+                                      2.13057, 1.55156, 1.57582, 1.39419};
+    const std::vector<double> before = found_before(counts);
+    // Every weight (x / x1)^alpha within e^-10 and e^10.
+    double most_alpha = 1e10;
+    for (const double length : lengths) {
+        if (length != lengths[0]) {
+            most_alpha = std::min(most_alpha, std::abs(10 / std::log(length / lengths[0])));
+        }
+    }
+    const Profiled best = profile(before.back(), [&](double total) {
+        const auto at = [&](double alpha) {
+            return generalized_poisson_surprise(counts, lengths, total, alpha);
+        };
+        return least_of(at, 0, most_alpha, 200).value;
+    });
+    ASSERT_NEAR(best.total, 81.506, 1e-3);
+    for (const double factor : {0.1, 1 / 7.0, 1.0, 24.0, 3600.0, 86400.0}) {
+        // QOLMAR's offered start, others along alpha, and one near the maximum.
+        for (const auto& [start_total, alpha] : std::vector<std::pair<double, double>>{
+                 {29, 0}, {29, 1}, {29, 2}, {80, 1.5}, {1e7, 1e7}}) {
+            SCOPED_TRACE(testing::Message() << "lengths x " << factor << " from N " << start_total
+                                            << " and alpha " << alpha);
+            const GpnEstimate fit = gpn_estimate({.weighting = GpnWeighting::estimated_alpha,
+                                                  .alpha = alpha,
+                                                  .start_total = start_total,
+                                                  .max_iterations = 100},
+                                                 {counts, times_factor(lengths, factor), before});
+            EXPECT_EQ(fit.flag, ResultFlag::success);
+            EXPECT_LT(
+                generalized_poisson_surprise(counts, lengths, fit.total_faults.value, fit.alpha),
                 best.value + likelihood_tolerance);
             expect_close({fit.total_faults.value}, {best.total}, search_tolerance);
         }

@@ -172,7 +172,18 @@ double unbounded_limit(BmVariant variant, const BmData& data) {
 struct Search {
     BmEstimate estimate;
     double objective = 0;
+    bool on_a_bound = false; // with the gradient pushing against it
 };
+
+// Where no part of the program tested had faults found in it before, or alpha is 0, every period
+// of one length exposes W N faults to the same p. The Poisson mean W N p then depends on N p
+// alone: the likelihood is as high all along a curve of N and q, out to an unbounded total.
+bool depends_on_mean_alone(BmVariant variant, const BmData& data, double alpha) {
+    const auto is_first_length = [&](double length) { return length == data.lengths[0]; };
+    const auto exposes_nothing_found = [&](double prior) { return alpha * prior == 0; };
+    return variant != BmVariant::binomial && std::ranges::all_of(data.lengths, is_first_length) &&
+           std::ranges::all_of(data.prior_faults, exposes_nothing_found);
+}
 
 // Where every period finds all its faults, to rounding, q no longer changes the likelihood: the
 // search can stop there, far from the maximum, with nothing left to judge q by.
@@ -207,15 +218,18 @@ Search maximum_from(BmVariant variant, const BmData& data, const BmParameters& s
         return {{.flag = ResultFlag::not_appropriate, .iterations = minimum.iterations},
                 minimum.value};
     }
-    return {{minimum.flag, parameters(minimum.point), minimum.iterations}, minimum.value};
+    return {{minimum.flag, parameters(minimum.point), minimum.iterations},
+            minimum.value,
+            minimum.ends_on_a_bound()};
 }
 
 // A start far from the data, such as q near 1 where the periods are long, can lead the search past
-// a maximum, to the limit of an unbounded total, into a region that it cannot leave, or onto a
-// plateau where q no longer matters. The usual start may find the maximum.
-bool needs_usual_start(BmVariant variant, const BmData& data, const BmEstimate& estimate) {
-    return estimate.flag != ResultFlag::success ||
-           leaves_q_unjudged(variant, data, estimate.parameters);
+// a maximum, to the limit of an unbounded total, into a region that it cannot leave, onto a
+// plateau where q no longer matters, or to the best point of a face of the box. The usual start
+// may find the maximum.
+bool needs_usual_start(BmVariant variant, const BmData& data, const Search& search) {
+    return search.estimate.flag != ResultFlag::success || search.on_a_bound ||
+           leaves_q_unjudged(variant, data, search.estimate.parameters);
 }
 
 // Of two ends, the one that converged, and of two successes the higher likelihood.
@@ -254,13 +268,14 @@ BmParameters bm_start_values(const BmData& data, double alpha) {
 
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations) {
-    if (!is_valid(data) || least_total(data) + 0.001F > 1e10) {
+    if (!is_valid(data) || least_total(data) + 0.001F > 1e10 ||
+        depends_on_mean_alone(variant, data, start.alpha)) {
         return {.flag = ResultFlag::not_appropriate};
     }
     Search search = maximum_from(variant, data, start, max_iterations);
     const BmParameters usual = bm_start_values(data, start.alpha);
     if ((usual.total_faults != start.total_faults || usual.q != start.q) &&
-        needs_usual_start(variant, data, search.estimate)) {
+        needs_usual_start(variant, data, search)) {
         Search second = maximum_from(variant, data, usual, max_iterations);
         second.estimate.iterations += search.estimate.iterations;
         if (is_better(second, search)) {

@@ -38,9 +38,10 @@ struct BmEstimate {
 BmParameters bm_start_values(const BmData& data, double alpha);
 
 // Maximum likelihood. The start is clamped into the bounds of N and q. Counts that show no growth
-// have no finite maximum, and give `not_appropriate`. A search from another start than the usual
-// one that does not converge, or converges only to that limit, is run again from the usual start,
-// and the iterations of both are counted.
+// have no finite maximum, and give `not_appropriate`; so do Poisson counts whose likelihood sees
+// only their mean W N p, not N and q apart. A search from another start than the usual one that
+// does not converge, converges only to that limit or ends with a parameter held on a bound is run
+// again from the usual start, the better end is kept, and the iterations of both are counted.
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations);
 

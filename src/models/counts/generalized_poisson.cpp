@@ -122,15 +122,21 @@ Expansion likelihood(const GpnData& data, const Vector& parameters) {
     return result;
 }
 
-// Keeps every weight between e^-10 and e^10.
+// Keeps every weight between e^-10 and e^10, with the lengths in units of the first as in the
+// likelihood, so that the range of alpha does not move with the unit of time. Where every length
+// is the same, alpha changes nothing in the likelihood, and the bound keeps the weights themselves
+// in that range, so that phi stays finite.
 double greatest_alpha(Series lengths) {
+    const auto bound_by = [](double length) {
+        return length == 1 ? most : std::min(most, std::abs(10 / std::log(length)));
+    };
     double greatest = most;
     for (const double length : lengths) {
-        if (length != 1) {
-            greatest = std::min(greatest, std::abs(10 / std::log(length)));
+        if (length != lengths[0]) {
+            greatest = std::min(greatest, bound_by(length / lengths[0]));
         }
     }
-    return greatest;
+    return greatest == most ? bound_by(lengths[0]) : greatest;
 }
 
 // Where the slope of `at`, negative at 0 and positive at `most_alpha`, passes through 0.
@@ -176,21 +182,98 @@ double unbounded_limit(const GpnData& data, double most_alpha) {
     return at(alpha).value;
 }
 
+// The end of a search from one start, `not_appropriate` where it converged no better than the
+// limit of an unbounded total.
+struct Search {
+    TrustRegionResult minimum;
+    ResultFlag flag;
+};
+
+Search search_from(const GpnData& data, const Box& bounds, const Vector& start,
+                   int max_iterations) {
+    const auto minimum = gpn_trust_region_fit(data, bounds, start, max_iterations);
+    const bool refused =
+        minimum.flag == ResultFlag::success &&
+        !beats_unbounded_total(minimum.value, unbounded_limit(data, bounds.upper[1]));
+    return {minimum, refused ? ResultFlag::not_appropriate : minimum.flag};
+}
+
+// The best N for a given alpha, as with a fixed weighting, if the equation has a root within a
+// wide bracket.
+std::optional<double> best_total_at(double alpha, const GpnData& data) {
+    std::vector<double> weights;
+    for (const double length : data.lengths) {
+        weights.push_back(std::exp(alpha * std::log(length / data.lengths[0])));
+    }
+    constexpr auto method = ModelEstimationMethod::maximum_likelihood;
+    const auto root =
+        find_root([&](double total) { return gpn_estimate_aux(total, method, data, weights); },
+                  [&](double total) { return gpn_objective(total, method, data, weights); },
+                  widening(least_total(data), 2 * least_total(data), 16));
+    return root.found() ? std::optional(root.root.x) : std::nullopt;
+}
+
+// The face alpha = 0, and the other, can hold minima of their own, and a search can end on one,
+// at the limit of an unbounded total while the maximum lies inside, or short of convergence from
+// a start far from the data. Such a search is tried again from alphas spread evenly over the
+// range, where the weights span equal shares of e^-10 to e^10, each with the best N for it.
+constexpr int further_starts = 8;
+
+bool needs_further_starts(const Search& search, Series lengths) {
+    const bool alpha_matters =
+        std::ranges::any_of(lengths, [&](double length) { return length != lengths[0]; });
+    return alpha_matters && (search.minimum.held[1] || search.flag != ResultFlag::success);
+}
+
+// Of two ends, a success before anything else, then a search that converged, if only to the
+// unbounded total; of two successes the one lower beyond rounding, so that a start that finds the
+// same point again changes nothing.
+bool is_better(const Search& candidate, const Search& incumbent) {
+    const auto converged = [](ResultFlag flag) {
+        return flag == ResultFlag::success || flag == ResultFlag::not_appropriate;
+    };
+    if (candidate.flag != ResultFlag::success) {
+        return !converged(incumbent.flag) && converged(candidate.flag);
+    }
+    if (incumbent.flag != ResultFlag::success) {
+        return true;
+    }
+    constexpr double rounding = 1e-9; // relative, in -ln L
+    const double incumbent_value = incumbent.minimum.value;
+    return candidate.minimum.value < incumbent_value - rounding * (1 + std::abs(incumbent_value));
+}
+
+Search best_search(const GpnOptions& options, const GpnData& data, const Box& bounds) {
+    Search best =
+        search_from(data, bounds, {options.start_total, options.alpha}, options.max_iterations);
+    if (!needs_further_starts(best, data.lengths)) {
+        return best;
+    }
+    int iterations = best.minimum.iterations;
+    for (int k = 0; k <= further_starts; ++k) {
+        const double alpha = bounds.upper[1] * k / further_starts;
+        const double total = best_total_at(alpha, data).value_or(options.start_total);
+        const Search candidate = search_from(data, bounds, {total, alpha}, options.max_iterations);
+        iterations += candidate.minimum.iterations;
+        if (is_better(candidate, best)) {
+            best = candidate;
+        }
+    }
+    best.minimum.iterations = iterations;
+    return best;
+}
+
 GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data) {
     if (!all_positive(data.lengths) || least_total(data) > most) {
         return {.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
     }
     const Box bounds{.lower = {least_total(data), 0},
                      .upper = {most, greatest_alpha(data.lengths)}};
-    const auto minimum = gpn_trust_region_fit(data, bounds, {options.start_total, options.alpha},
-                                              options.max_iterations);
-    if (minimum.flag == ResultFlag::success &&
-        !beats_unbounded_total(minimum.value, unbounded_limit(data, bounds.upper[1]))) {
-        return {.flag = ResultFlag::not_appropriate,
-                .weighting = options.weighting,
-                .iterations = minimum.iterations};
+    const auto [minimum, flag] = best_search(options, data, bounds);
+    if (flag == ResultFlag::not_appropriate) {
+        return {.flag = flag, .weighting = options.weighting, .iterations = minimum.iterations};
     }
-    return {.flag = minimum.flag,
+    return {.flag = flag,
             .weighting = options.weighting,
             .total_faults = {minimum.point[0]},
             .alpha = minimum.point[1],

@@ -45,7 +45,9 @@ struct GpnEstimate {
 };
 
 // With alpha estimated, counts that show no growth have no finite maximum, and give
-// `not_appropriate`.
+// `not_appropriate`. A search that ends with alpha held on a bound, does not converge or
+// converges only to that limit is tried again from alphas spread over its range; the best success
+// is kept, and the iterations of every search are counted.
 GpnEstimate gpn_estimate(const GpnOptions& options, const GpnData& data);
 
 // w(length) under the estimate's weighting.

@@ -104,6 +104,23 @@ std::optional<Region> initial_region(const Iterate& start, std::size_t size) {
     return is_finite(region.scale) ? std::optional(region) : std::nullopt;
 }
 
+// A start within a short step of a bound is moved onto it, where the search would hold it.
+Vector start_point(const TrustRegionProblem& problem, const Vector& start) {
+    Vector point = clamp_into(problem.bounds, start);
+    if (problem.convergence != ConvergenceTest::free_parameters) {
+        return point;
+    }
+    const Vector units = problem.units(point);
+    for (std::size_t i = 0; i < problem.size; ++i) {
+        for (const double bound : {problem.bounds.lower[i], problem.bounds.upper[i]}) {
+            if (std::abs(point[i] - bound) < problem.step_tolerance * units[i]) {
+                point[i] = bound;
+            }
+        }
+    }
+    return point;
+}
+
 Box trial_box(const Box& bounds, const Region& region, const Vector& centre) {
     Box box;
     for (std::size_t i = 0; i < most_parameters; ++i) {
@@ -265,11 +282,15 @@ Expansion in_coordinates(const Expansion& at, const Vector& slope, const Vector&
     return result;
 }
 
+bool TrustRegionResult::ends_on_a_bound() const {
+    return std::ranges::any_of(held, [](bool is_held) { return is_held; });
+}
+
 TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const Vector& start) {
-    Iterate current = evaluate(problem, clamp_into(problem.bounds, start));
+    Iterate current = evaluate(problem, start_point(problem, start));
     int iterations = 1;
     const auto stop = [&](ResultFlag flag) {
-        return TrustRegionResult{flag, current.point, current.value, iterations};
+        return TrustRegionResult{flag, current.point, current.value, iterations, current.held};
     };
 
     auto region = initial_region(current, problem.size);

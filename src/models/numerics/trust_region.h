@@ -3,6 +3,7 @@
 
 #include "models/estimation.h"
 #include "models/numerics/bounded_step.h"
+#include "models/numerics/cholesky.h"
 
 #include <functional>
 
@@ -25,7 +26,8 @@ enum class ConvergenceTest {
     // may keep a slope there, and a small gradient on a flat slope says little of how far the
     // minimum is. A step that rounding noise undoes ends the search as a success only where the
     // gradient is negligible or Newton's step could gain nothing; elsewhere the region has
-    // collapsed short of the minimum, and the flag is `trust_region_failed`.
+    // collapsed short of the minimum, and the flag is `trust_region_failed`. A start nearer to a
+    // bound than a short step counts as on it, since no search could tell the two apart.
     free_parameters,
 };
 
@@ -54,6 +56,11 @@ struct TrustRegionResult {
     Vector point{};                        // the point before the last step
     double value = 0;                      // the objective there
     int iterations = 0;
+    // The parameters on a bound there that the gradient pushes against: the point is then at best
+    // a minimum on a face of the box, which need not be the lowest point in it.
+    HeldParameters held{};
+
+    [[nodiscard]] bool ends_on_a_bound() const;
 };
 
 // The start is clamped into the bounds. A parameter on a bound that the gradient pushes it against
