@@ -488,8 +488,9 @@ TEST(OneEquationModels, FitLeastSquaresAtTheExtremesOfMagnitude) {
             const SearchedFit searched = fit(times);
             EXPECT_EQ(searched.flag,
                       best.at_an_end ? ResultFlag::not_appropriate : ResultFlag::success);
-            if (!best.at_an_end)
+            if (!best.at_an_end) {
                 EXPECT_NEAR(searched.x, best.x, 1e-6 * best.x);
+            }
         }
     }
 }
