@@ -13,11 +13,8 @@ Forecast next_time(const MoEstimate& estimate, double elapsed, double time) {
     return pareto_time(estimate.beta0, 1 / estimate.beta1 + elapsed, time);
 }
 
-} // namespace
-
-namespace {
-
-// Both in one pass over the shares, which costs less than the two apart.
+// Both in one pass over the shares, which costs less than the two apart. The objective at the
+// roots comes from here too, so that it is the same number as at the samples it is compared with.
 Evaluation likelihood(double z, Series shares) {
     double intensities = 0;
     LogSum log_intensities;
