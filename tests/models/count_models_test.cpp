@@ -64,10 +64,15 @@ TEST(BrooksMotley, DerivativesMatchDifferences) {
 }
 
 TEST(BrooksMotley, ClampsItsStartAndStopsAtTheIterationLimit) {
+    // A start of q = 1 has no rate -ln(1 - q) to search from: clamped, it is the corner of the
+    // fewest faults and q = 0.999, and a search of one iteration ends as the search from there.
     const BmData data{tandem, ones, ones, before};
-    const BmEstimate estimate = bm_estimate(BmVariant::poisson, data, {0, 1, 1}, 1);
-    EXPECT_EQ(estimate.flag, ResultFlag::iteration_limit);
-    expect_close({estimate.parameters.total_faults, estimate.parameters.q}, {100.001, 0.999}, 1e-7);
+    const BmEstimate outside = bm_estimate(BmVariant::poisson, data, {0, 1, 1}, 1);
+    const BmEstimate corner = bm_estimate(BmVariant::poisson, data, {100.001F, 0.999F, 1}, 1);
+    EXPECT_EQ(outside.flag, ResultFlag::iteration_limit);
+    EXPECT_EQ(outside.iterations, corner.iterations);
+    expect_close({outside.parameters.total_faults, outside.parameters.q},
+                 {corner.parameters.total_faults, corner.parameters.q}, 0);
 }
 
 TEST(BrooksMotley, DoesNotPassItsStartOffAsTheEstimate) {

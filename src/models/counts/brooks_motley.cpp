@@ -1,5 +1,6 @@
 #include "models/counts/brooks_motley.h"
 
+#include "models/numerics/box_search.h"
 #include "models/numerics/eigenvalues.h"
 #include "models/numerics/special_functions.h"
 #include "models/numerics/trust_region.h"
@@ -168,13 +169,6 @@ double unbounded_limit(BmVariant variant, const BmData& data) {
     return value;
 }
 
-// The end of a search from one start, with -ln L there.
-struct Search {
-    BmEstimate estimate;
-    double objective = 0;
-    bool on_a_bound = false; // with the gradient pushing against it
-};
-
 // Where no part of the program tested had faults found in it before, or alpha is 0, every period
 // of one length exposes W N faults to the same p. The Poisson mean W N p then depends on N p
 // alone: the likelihood is as high all along a curve of N and q, out to an unbounded total.
@@ -185,17 +179,22 @@ bool depends_on_mean_alone(BmVariant variant, const BmData& data, double alpha) 
            std::ranges::all_of(data.prior_faults, exposes_nothing_found);
 }
 
-// Where every period finds all its faults, to rounding, q no longer changes the likelihood: the
-// search can stop there, far from the maximum, with nothing left to judge q by.
-bool leaves_q_unjudged(BmVariant variant, const BmData& data, const BmParameters& parameters) {
-    const Expansion at = likelihood(variant, data, parameters);
-    return at.gradient[1] == 0 && at.hessian[1][1] == 0;
+Vector usual_start(const Box& bounds, const BmParameters& usual) {
+    return clamp_into(bounds, {usual.total_faults, usual.q});
 }
 
-// The maximum from one start. A search that converges no better than the limit of an unbounded
-// total has found no maximum: the data give `not_appropriate`.
-Search maximum_from(BmVariant variant, const BmData& data, const BmParameters& start,
-                    int max_iterations) {
+// The usual q is a mean share of the faults found in a unit of testing, which near 1 or above it
+// falls on q's bound of 0.999 in one unit of time and not in another. Taken as the rate
+// lambda = -ln(1 - q) instead, it means the same in every unit.
+Vector usual_start_as_a_rate(const Box& bounds, const BmParameters& usual) {
+    return clamp_into(bounds, {usual.total_faults, -std::expm1(-usual.q)});
+}
+
+// The maximum from the caller's start, the usual one and that start as a rate, and along the face
+// of the fewest faults that the data allow, where the maximum often lies. A best point no better
+// than the limit of an unbounded total is no maximum: the data give `not_appropriate`.
+BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameters& start,
+                        int max_iterations) {
     const Box bounds = bounds_for(data);
     const auto parameters = [&](const Vector& z) {
         const Vector point = from_search(z);
@@ -211,34 +210,18 @@ Search maximum_from(BmVariant variant, const BmData& data, const BmParameters& s
         .gradient_tolerance = 1e-4F,
         .units = [least = least_total(data)](const Vector& z) { return search_units(z, least); },
         .convergence = ConvergenceTest::free_parameters};
-    const Vector clamped = clamp_into(bounds, {start.total_faults, start.q});
-    const auto minimum = trust_region_minimum(problem, to_search(clamped));
-    if (minimum.flag == ResultFlag::success &&
-        !beats_unbounded_total(minimum.value, unbounded_limit(variant, data))) {
-        return {{.flag = ResultFlag::not_appropriate, .iterations = minimum.iterations},
-                minimum.value};
+    const BmParameters usual = bm_start_values(data, start.alpha);
+    const BoxSearch search{.problem = problem,
+                           .starts = {to_search(clamp_into(bounds, {start.total_faults, start.q})),
+                                      to_search(usual_start(bounds, usual)),
+                                      to_search(usual_start_as_a_rate(bounds, usual))},
+                           .faces = {face_of(0, FaceSide::lower)}};
+    const auto best = best_in_box(search);
+    if (best.flag == ResultFlag::success &&
+        !beats_unbounded_total(best.value, unbounded_limit(variant, data))) {
+        return {.flag = ResultFlag::not_appropriate, .iterations = best.iterations};
     }
-    return {{minimum.flag, parameters(minimum.point), minimum.iterations},
-            minimum.value,
-            minimum.ends_on_a_bound()};
-}
-
-// A start far from the data, such as q near 1 where the periods are long, can lead the search past
-// a maximum, to the limit of an unbounded total, into a region that it cannot leave, onto a
-// plateau where q no longer matters, or to the best point of a face of the box. The usual start
-// may find the maximum.
-bool needs_usual_start(BmVariant variant, const BmData& data, const Search& search) {
-    return search.estimate.flag != ResultFlag::success || search.on_a_bound ||
-           leaves_q_unjudged(variant, data, search.estimate.parameters);
-}
-
-// Of two ends, the one that converged, and of two successes the higher likelihood.
-bool is_better(const Search& candidate, const Search& incumbent) {
-    const ResultFlag flag = candidate.estimate.flag;
-    if (incumbent.estimate.flag == ResultFlag::success) {
-        return flag == ResultFlag::success && candidate.objective < incumbent.objective;
-    }
-    return flag == ResultFlag::success || flag == ResultFlag::not_appropriate;
+    return {best.flag, parameters(best.point), best.iterations};
 }
 
 } // namespace
@@ -272,17 +255,7 @@ BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters
         depends_on_mean_alone(variant, data, start.alpha)) {
         return {.flag = ResultFlag::not_appropriate};
     }
-    Search search = maximum_from(variant, data, start, max_iterations);
-    const BmParameters usual = bm_start_values(data, start.alpha);
-    if ((usual.total_faults != start.total_faults || usual.q != start.q) &&
-        needs_usual_start(variant, data, search)) {
-        Search second = maximum_from(variant, data, usual, max_iterations);
-        second.estimate.iterations += search.estimate.iterations;
-        if (is_better(second, search)) {
-            search = second;
-        }
-    }
-    BmEstimate estimate = search.estimate;
+    BmEstimate estimate = best_maximum(variant, data, start, max_iterations);
     if (estimate.flag != ResultFlag::not_appropriate &&
         estimate.parameters.total_faults < data.prior_faults.back() + data.counts.back()) {
         estimate.flag = ResultFlag::too_few_faults;

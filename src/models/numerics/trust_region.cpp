@@ -42,13 +42,15 @@ Matrix in_units(Matrix hessian, const Vector& units) {
     return hessian;
 }
 
-// The parameters at a bound that the gradient pushes them against. Where the objective falls
-// steeply beyond a bound, its curvature there says nothing about how the others should move.
+// The parameters at a bound that the gradient pushes them against, and those whose bounds meet.
+// Where the objective falls steeply beyond a bound, its curvature there says nothing about how the
+// others should move.
 HeldParameters held_at(const TrustRegionProblem& problem, const Vector& point,
                        const Vector& gradient) {
     HeldParameters held{};
     for (std::size_t i = 0; i < problem.size; ++i) {
-        held[i] = (point[i] <= problem.bounds.lower[i] && gradient[i] > 0) ||
+        held[i] = problem.bounds.lower[i] == problem.bounds.upper[i] ||
+                  (point[i] <= problem.bounds.lower[i] && gradient[i] > 0) ||
                   (point[i] >= problem.bounds.upper[i] && gradient[i] < 0);
     }
     return held;
@@ -280,6 +282,14 @@ Expansion in_coordinates(const Expansion& at, const Vector& slope, const Vector&
         result.hessian[i][i] += at.gradient[i] * curvature[i];
     }
     return result;
+}
+
+Standing standing_at(const TrustRegionProblem& problem, const Vector& point) {
+    TrustRegionProblem over_free = problem;
+    over_free.convergence = ConvergenceTest::free_parameters;
+    const Iterate at = evaluate(over_free, point);
+    return {at.held, std::isfinite(at.value) && gradient_is_negligible(over_free, at) &&
+                         newton_step_is_negligible(over_free, at)};
 }
 
 bool TrustRegionResult::ends_on_a_bound() const {

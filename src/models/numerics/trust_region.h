@@ -64,7 +64,17 @@ struct TrustRegionResult {
 };
 
 // The start is clamped into the bounds. A parameter on a bound that the gradient pushes it against
-// stays there for the next step, and the others move as if it were fixed.
+// stays there for the next step, and the others move as if it were fixed; so does one whose two
+// bounds meet.
 TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const Vector& start);
+
+// What the search makes of a point as an end: the parameters held there, and whether it stands at
+// a minimum over the others, with their gradient negligible and Newton's step from there too.
+struct Standing {
+    HeldParameters held{};
+    bool at_a_minimum = false;
+};
+
+Standing standing_at(const TrustRegionProblem& problem, const Vector& point);
 
 } // namespace models
