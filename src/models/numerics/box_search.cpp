@@ -3,7 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cstdio>
+#include <cstdlib>
 namespace models {
+struct Counters {
+    long starts = 0, start_it = 0, faces = 0, face_tr = 0, face_it = 0, exits = 0, exit_it = 0,
+         samples = 0;
+    ~Counters() {
+        if (std::getenv("BOXCOUNT"))
+            std::fprintf(
+                stderr,
+                "starts %ld it %ld | faces %ld face_tr %ld it %ld samples %ld | exits %ld it %ld\n",
+                starts, start_it, faces, face_tr, face_it, samples, exits, exit_it);
+    }
+};
+static Counters counters;
 namespace {
 
 // Objective values closer than this, relative to the larger, are equal within rounding.
@@ -48,38 +62,57 @@ double between(double from, double to, double share) {
     return from > 0 && to > 0 ? from * std::pow(to / from, share) : from + (to - from) * share;
 }
 
+// A sample of a face with one free parameter, at a share of the way from its lower bound.
 struct Sampled {
-    Vector point;
+    double share;
     double value;
 };
 
+// Where the parabola through a sample and its two neighbours has its vertex, within them: a
+// nearer start for the search than the sample itself.
+double vertex_share(const Sampled& before, const Sampled& at, const Sampled& after) {
+    const double left = at.share - before.share;
+    const double right = at.share - after.share;
+    const double numerator =
+        left * left * (at.value - after.value) - right * right * (at.value - before.value);
+    const double denominator = left * (at.value - after.value) - right * (at.value - before.value);
+    const double vertex = at.share - 0.5 * numerator / denominator;
+    return std::isfinite(vertex) ? std::clamp(vertex, before.share, after.share) : at.share;
+}
+
 // The samples of a face with one free parameter that lie lower than their neighbours, the lowest
-// first, at most `face_minima` of them.
+// first, at most `face_minima` of them, each moved to the vertex of its parabola.
 std::vector<Vector> sampled_minima(const TrustRegionProblem& face_problem, const Face& face) {
     const auto free =
         static_cast<std::size_t>(std::ranges::find(face.held, FaceSide::free) - face.held.begin());
-    const Vector held_point = face_problem.bounds.lower;
+    const auto point_at = [&](double share) {
+        Vector point = face_problem.bounds.lower;
+        point[free] =
+            between(face_problem.bounds.lower[free], face_problem.bounds.upper[free], share);
+        return point;
+    };
     std::vector<Sampled> samples;
     for (int k = 0; k <= face_samples; ++k) {
-        Vector point = held_point;
-        point[free] = between(face_problem.bounds.lower[free], face_problem.bounds.upper[free],
-                              static_cast<double>(k) / face_samples);
-        if (const double value = face_problem.objective(point).value; std::isfinite(value)) {
-            samples.push_back({point, value});
+        const double share = static_cast<double>(k) / face_samples;
+        if (const double value = face_problem.objective(point_at(share)).value;
+            std::isfinite(value)) {
+            samples.push_back({share, value});
         }
     }
-    std::vector<Sampled> minima;
+    std::vector<std::pair<double, double>> minima; // value, share
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        const bool below_previous = k == 0 || samples[k].value <= samples[k - 1].value;
-        const bool below_next = k + 1 == samples.size() || samples[k].value <= samples[k + 1].value;
-        if (below_previous && below_next) {
-            minima.push_back(samples[k]);
+        const bool has_both = k > 0 && k + 1 < samples.size();
+        if ((k == 0 || samples[k].value <= samples[k - 1].value) &&
+            (k + 1 == samples.size() || samples[k].value <= samples[k + 1].value)) {
+            minima.emplace_back(samples[k].value,
+                                has_both ? vertex_share(samples[k - 1], samples[k], samples[k + 1])
+                                         : samples[k].share);
         }
     }
-    std::ranges::stable_sort(minima, {}, &Sampled::value);
+    std::ranges::stable_sort(minima, {}, &std::pair<double, double>::first);
     std::vector<Vector> starts;
     for (std::size_t k = 0; k < minima.size() && k < face_minima; ++k) {
-        starts.push_back(minima[k].point);
+        starts.push_back(point_at(minima[k].second));
     }
     return starts;
 }
@@ -159,6 +192,8 @@ void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
     Ends on_face_ends{face_problem};
     for (const Vector& start : face_starts(search, face_problem, face)) {
         on_face_ends.add(trust_region_minimum(face_problem, start));
+        counters.face_tr++;
+        counters.face_it += on_face_ends.all.back().iterations;
     }
     if (on_face_ends.all.empty()) {
         return;
@@ -167,7 +202,13 @@ void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
     TrustRegionResult face_best = on_face_ends.best();
     if (std::isfinite(face_best.value) &&
         leads_into_the_box(search.problem, face, face_best.point)) {
-        ends.add(trust_region_minimum(search.problem, face_best.point));
+        // No minimum of the box, and where an end is lower already, the search from there could
+        // only find a lower one by passing through a third basin.
+        if (ends.all.empty() || !is_better(search.problem, ends.best(), face_best)) {
+            ends.add(trust_region_minimum(search.problem, face_best.point));
+            counters.exits++;
+            counters.exit_it += ends.all.back().iterations;
+        }
         return;
     }
     face_best.iterations = 0;
@@ -206,6 +247,8 @@ TrustRegionResult best_in_box(const BoxSearch& search) {
         if (std::ranges::none_of(searched, is_start)) {
             searched.push_back(start);
             ends.add(trust_region_minimum(search.problem, start));
+            counters.starts++;
+            counters.start_it += ends.all.back().iterations;
         }
     }
     std::vector<Face> faces = search.faces;
@@ -219,6 +262,7 @@ TrustRegionResult best_in_box(const BoxSearch& search) {
             }
         }
         if (next < faces.size()) {
+            counters.faces++;
             search_face(search, faces[next++], ends);
         }
     }

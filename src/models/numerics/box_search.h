@@ -32,21 +32,26 @@ struct BoxSearch {
     std::vector<Face> faces;
 };
 
-// The trust region from each start; then along each face named or reached. A face with one free
-// parameter is sampled at `face_samples` + 1 points, evenly in the search's coordinates (on a
-// ratio scale where both its bounds are above 0), and searched from its samples that are lower
-// than their neighbours, at most `face_minima` of them, the lowest first; a face with more is
-// searched from the starts, held on it. Where the best point of a face is no minimum of the box,
-// for the gradient leads away from the face, the box is searched from there too.
+// The trust region from each start, but for a start within 10 short steps of an earlier one; then
+// along each face named or reached, each once. A face with one free parameter is sampled at
+// `face_samples` + 1 points, evenly in the search's coordinates (on a ratio scale where both its
+// bounds are above 0), and searched from its samples that lie lower than their neighbours, at most
+// `face_minima` of them, the lowest first, each moved to the vertex of the parabola through it and
+// its neighbours. A face with more free parameters is searched from the starts, held on it. Where
+// the best point of a face is no minimum of the box, since the gradient leads away from the face,
+// the box is searched from there, unless an end is lower already.
 //
 // An end replaces the best so far only where it is lower beyond rounding at another point, or the
 // same point reached by a search that converged where the other did not: a start that finds the
 // same maximum again changes nothing. The end kept is a success where its search converged, or
 // where it stands at a minimum over its free parameters whatever its steps were; its iterations
-// are those of every search. Each face is searched once, so there are at most S + F (m + 1) + F'
-// trust-region searches for S starts and F faces, where m is `face_minima` and F' counts the faces
-// whose best leads into the box.
-inline constexpr int face_samples = 32;
+// are those of every search.
+//
+// With S starts and F faces searched (those named and at most two for each parameter), a fit runs
+// at most S + F (m + 1) trust-region searches, m being `face_minima` or S for a face with more
+// than one free parameter, and F (`face_samples` + 3) further evaluations; each search makes at
+// most 11 evaluations an iteration.
+inline constexpr int face_samples = 16;
 inline constexpr int face_minima = 3;
 
 TrustRegionResult best_in_box(const BoxSearch& search);
