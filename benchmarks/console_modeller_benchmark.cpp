@@ -32,4 +32,38 @@ void full_analysis(benchmark::State& state) {
 }
 BENCHMARK(full_analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The whole process on 600 counts: the accuracy analysis of all six count models over the
+// prefixes 300 to 599, its default range.
+void count_analysis(benchmark::State& state, harness::PeriodLengths lengths) {
+    const harness::ScratchDirectory directory;
+    const harness::CountSeries series = harness::long_counts(lengths);
+    std::string periods;
+    for (std::size_t i = 0; i < series.counts.size(); ++i) {
+        periods += support::format("%.17g, %.17g\n", series.counts[i], series.lengths[i]);
+    }
+    directory.write("counts", periods);
+
+    const std::string read_counts = "0\n0\n4\n0\n1\ncounts\n4\n0\n";
+    const std::string analyse = "7\n0\n3\n0\n1\n1\n9\n";
+    for ([[maybe_unused]] const auto iteration : state) {
+        const harness::Outcome outcome =
+            harness::run_program({.command = {harness::program_path("QOLMAR")},
+                                  .input = read_counts + analyse,
+                                  .directory = directory.path});
+        if (outcome.exit_code != 0 || outcome.out.find("FAILED RFLAG") != std::string::npos) {
+            state.SkipWithError("the analysis did not run to its end");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(count_analysis, equal_lengths, harness::PeriodLengths::equal)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(count_analysis, five_lengths, harness::PeriodLengths::five)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(count_analysis, every_length_different, harness::PeriodLengths::each_different)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace

@@ -36,4 +36,15 @@ std::vector<double> long_times();
 // call. The first are tiny against the mean.
 std::vector<double> lv_quadratic_times();
 
+// 600 simulated failure counts of an NHPP with mean 3000 (1 - e^-0.004 t), the same on every call,
+// in periods whose lengths are all 1, one of five, or each different.
+enum class PeriodLengths { equal, five, each_different };
+
+struct CountSeries {
+    std::vector<double> counts;
+    std::vector<double> lengths;
+};
+
+CountSeries long_counts(PeriodLengths lengths);
+
 } // namespace harness
