@@ -1,5 +1,6 @@
 #include "console_modeller/console/fields.h"
 #include "console_modeller/script.h"
+#include "harness/full_disk.h"
 #include "support/numbers.h"
 
 #include <gmock/gmock.h>
@@ -8,7 +9,9 @@ namespace {
 
 using harness::ScratchDirectory;
 using script::play;
+using script::play_in_turns;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 std::string header(int count, int flag, int units) {
     return support::format("%10d%10d%10d\n", count, flag, units);
@@ -20,6 +23,15 @@ std::string repeated(const std::string& text, int times) {
         all += text;
     }
     return all;
+}
+
+int count(std::string_view text, std::string_view part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
 }
 
 TEST(DataFiles, WhatIsWrittenReadsBack) {
@@ -51,6 +63,67 @@ TEST(DataFiles, ABadStandardFileEndsTheRunAndIsNamed) {
         directory.write("cpu", text);
         EXPECT_THAT(play(directory, {{"0;0;3;1;wc;cpu;4;0;9"}}, 1).err, HasSubstr(message));
     }
+}
+
+// A first save that fails leaves nothing, so the next one claims the name again as the first did.
+// A file that took the name meanwhile is another program's: it stays, and the user names another.
+TEST(DataFiles, ASaveAfterAFailedFirstOneClaimsTheNameAgain) {
+    const std::string three_times = "1;2;1;3 1;-1 -1;4";
+    for (const bool taken : {false, true}) {
+        const ScratchDirectory directory;
+        const std::string x = (directory.path / "x.dat").string();
+        const std::string y = (directory.path / "y.dat").string();
+        std::optional<harness::FullDisk> disk;
+        const auto fill_disk = [&] { disk.emplace(0); };
+        const auto free_disk = [&] {
+            disk.reset();
+            if (taken) {
+                directory.write("x.dat", "precious");
+            }
+        };
+        const script::Step again =
+            taken ? script::Step{three_times + ";" + x + ";" + y,
+                                 {"FILE NAME ERROR; TRY AGAIN", "OUTPUT FILE NAME FOR CPU TBF",
+                                  "FILE NAME ERROR; TRY AGAIN", "OUTPUT FILE NAME FOR CPU TBF",
+                                  "THE FILE STORAGE OF   3 CPU TBF"}}
+                  : script::Step{three_times, {"THE FILE STORAGE OF   3 CPU TBF"}};
+
+        const harness::Outcome outcome = play_in_turns(
+            {{fill_disk,
+              {"0;0;2;0;2;1;1 1;2 1;-1 -1;4;1;" + x, {"**WRITE ERROR ON FILE " + x + " ("}}},
+             {free_disk, again},
+             {nullptr, {"9", {"HAS ENDED"}}}},
+            1);
+
+        EXPECT_THAT(outcome.err, HasSubstr("SOME OUTPUT IS MISSING"));
+        EXPECT_EQ(count(outcome.out, "OUTPUT FILE NAME FOR CPU TBF"), taken ? 3 : 1);
+        if (taken) {
+            EXPECT_EQ(directory.read("x.dat"), "precious");
+            EXPECT_THAT(directory.read("y.dat"), StartsWith(header(3, 1, 1)));
+        } else {
+            EXPECT_THAT(directory.read("x.dat"), StartsWith(header(3, 1, 1)));
+        }
+    }
+}
+
+// Once saved, the file is the program's only while it holds what was saved: a file that another
+// program wrote in its place is neither replaced nor restored.
+TEST(DataFiles, AFileThatAnotherProgramWroteIsNeitherReplacedNorRestored) {
+    const ScratchDirectory directory;
+    const std::string x = (directory.path / "x.dat").string();
+    const std::string y = (directory.path / "y.dat").string();
+    const auto overwrite = [&] { directory.write("x.dat", header(1, 1, 1) + "9.\n"); };
+    play_in_turns(
+        {{nullptr, {"0;0;2;0;2;1;1 1;2 1;-1 -1;4;1;" + x, {"THE FILE STORAGE OF   2 CPU TBF"}}},
+         {overwrite,
+          {"4;6;8",
+           {"**RESTORATION NOT POSSIBLE; FILE " + x + " WAS WRITTEN BY ANOTHER PROGRAM."}}},
+         {nullptr,
+          {"1;2;1;3 1;-1 -1;4;" + y + ";4;6;8;9",
+           {"FILE NAME ERROR; TRY AGAIN", "OUTPUT FILE NAME FOR CPU TBF",
+            "THE FILE STORAGE OF   3 CPU TBF", "THE INPUT OF   3 CPU TBF"}}}});
+    EXPECT_EQ(directory.read("x.dat"), header(1, 1, 1) + "9.\n");
+    EXPECT_THAT(directory.read("y.dat"), StartsWith(header(3, 1, 1)));
 }
 
 TEST(DataFiles, AnIntervalFileWithoutUnitsMayHoldEveryPosition) {

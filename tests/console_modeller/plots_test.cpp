@@ -1,6 +1,7 @@
 #include "console_modeller/plots/character_plots.h"
 #include "console_modeller/plots/smoother.h"
 #include "console_modeller/script.h"
+#include "harness/full_disk.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -80,6 +81,28 @@ TEST(PlotFile, HoldsDataFitAndResiduals) {
                                     "  0.16000000E+02\n  0.80000000E+01\n"
                                     "  0.40000000E+01\n  0.20000000E+01\n"
                                     " VALUES FOR RESIDUAL DATA PLOT\n"));
+}
+
+// After its first failed write the plot file ends, and says so once: a later plot would be glued
+// onto the cut record, in the middle of a number.
+TEST(PlotFile, EndsAtItsFirstFailedWrite) {
+    const harness::ScratchDirectory directory;
+    const std::string plot = (directory.path / "p.plt").string();
+    std::optional<harness::FullDisk> disk;
+    const std::string fit = "1;0;1;0;3;1;5"; // Geometric ML, then the analyses
+    const harness::Outcome outcome = script::play_in_turns(
+        {{[&] { disk.emplace(100); },
+          {"0;" + plot + ";2;0;2;1;1 1;2 1;9 1;-1 -1;4;0;8;1;" + fit + ";1;FIRST",
+           {"**WRITE ERROR ON FILE " + plot + " (File too large).\n   THE PLOT FILE ENDS HERE."}}},
+         {[&] { disk.reset(); }, {fit + ";7;9", {"ENTER ANALYSES OPTION", "HAS ENDED"}}}},
+        1);
+
+    EXPECT_EQ(outcome.out.find("PLOT FILE ENDS"), outcome.out.rfind("PLOT FILE ENDS"));
+    EXPECT_EQ(outcome.out.find("PLACE THE PLOT"), outcome.out.rfind("PLACE THE PLOT"));
+    EXPECT_THAT(outcome.err, HasSubstr("SOME OUTPUT IS MISSING"));
+    const std::string written = directory.read("p.plt");
+    EXPECT_EQ(written.size(), 100);
+    EXPECT_THAT(written, testing::StartsWith(" FIRST "));
 }
 
 } // namespace

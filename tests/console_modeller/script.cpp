@@ -1,10 +1,12 @@
 #include "console_modeller/script.h"
 
+#include "console_modeller/main_program.h"
 #include "support/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace script {
 namespace {
@@ -19,6 +21,36 @@ int count_refusals(std::string_view text) {
     }
     return count;
 }
+
+// Semicolons for presses of Enter.
+std::string typed(std::string answers) {
+    std::ranges::replace(answers, ';', '\n');
+    return answers;
+}
+
+// Hands out one turn's answers at a time, doing what comes before each when the last ran out.
+struct Keys : std::streambuf {
+    explicit Keys(const std::vector<Turn>& all) : turns(all) {}
+
+    int_type underflow() override {
+        while (gptr() == egptr()) {
+            if (next == turns.size()) {
+                return traits_type::eof();
+            }
+            const Turn& turn = turns[next++];
+            if (turn.before) {
+                turn.before();
+            }
+            answers = typed(turn.step.answers + ";");
+            setg(answers.data(), answers.data(), answers.data() + answers.size());
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+    const std::vector<Turn>& turns;
+    std::size_t next = 0;
+    std::string answers;
+};
 
 void expect_in_order(std::string_view screen, const std::vector<Said>& expected) {
     int refusals = count_refusals(screen);
@@ -55,11 +87,28 @@ harness::Outcome play(const harness::ScratchDirectory& directory, const std::vec
         input += step.answers + ";";
         expected.insert(expected.end(), step.said.begin(), step.said.end());
     }
-    std::ranges::replace(input, ';', '\n');
 
     harness::Outcome outcome = harness::run_program({.command = {harness::program_path("QOLMAR")},
-                                                     .input = input,
+                                                     .input = typed(input),
                                                      .directory = directory.path});
+    EXPECT_EQ(outcome.exit_code, exit_code) << outcome.err;
+    expect_in_order(outcome.out, expected);
+    return outcome;
+}
+
+harness::Outcome play_in_turns(const std::vector<Turn>& turns, int exit_code) {
+    std::vector<Said> expected;
+    for (const Turn& turn : turns) {
+        expected.insert(expected.end(), turn.step.said.begin(), turn.step.said.end());
+    }
+    Keys keys(turns);
+    std::istream keyboard(&keys);
+    std::ostringstream screen;
+    std::ostringstream errors;
+    harness::Outcome outcome;
+    outcome.exit_code = qolmar::main_program(keyboard, screen, errors);
+    outcome.out = screen.str();
+    outcome.err = errors.str();
     EXPECT_EQ(outcome.exit_code, exit_code) << outcome.err;
     expect_in_order(outcome.out, expected);
     return outcome;

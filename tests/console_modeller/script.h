@@ -4,6 +4,7 @@
 #include "harness/programs.h"
 #include "harness/scratch_directory.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -29,6 +30,17 @@ struct Step {
 // must end the run with this exit code, and every refusal of an answer must be one it expects.
 harness::Outcome play(const harness::ScratchDirectory& directory, const std::vector<Step>& steps,
                       int exit_code = 0);
+
+// Answers, and what happens before the first of them is read: another program writes a file, or
+// the disk fills up or is freed.
+struct Turn {
+    std::function<void()> before;
+    Step step;
+};
+
+// As `play`, but in this process, so that each turn's `before` comes between two answers. Names in
+// the answers are best absolute.
+harness::Outcome play_in_turns(const std::vector<Turn>& turns, int exit_code = 0);
 
 // The same from the main menu to the end of the run, on times in days or on counts and lengths.
 harness::Outcome play_on_times(std::span<const double> times, const std::vector<Step>& steps);

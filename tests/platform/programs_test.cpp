@@ -40,6 +40,23 @@ TEST_F(Programs, NoWordIsEverReadByAShell) {
     EXPECT_EQ(call(), "my tool; echo $HOME|$HOME|a  b||");
 }
 
+// A name from another system need not be UTF-8, and reaches the program as it is.
+TEST_F(Programs, WordsThatAreNotUtf8KeepTheirBytes) {
+    ASSERT_FALSE(platform::start_program({recorder("s\xefg"), "L\xe4t", "\xff"}));
+    EXPECT_EQ(call(), "s\xefg|L\xe4t|\xff|");
+
+    setenv("VISUAL",
+           (recorder("\xe9"
+                     "dit")
+                .string() +
+            " \xe4")
+               .c_str(),
+           1);
+    ASSERT_FALSE(platform::start_text_editor());
+    EXPECT_EQ(call(), "\xe9"
+                      "dit|\xe4|");
+}
+
 TEST_F(Programs, ConsoleProgramsAndEditorsGetATerminal) {
     const std::string qolmar = recorder("QOLMAR");
     ASSERT_FALSE(platform::start_program({qolmar, "my data.dat"}));
@@ -58,15 +75,19 @@ TEST_F(Programs, ConsoleProgramsAndEditorsGetATerminal) {
     EXPECT_EQ(call(), "terminal|");
 }
 
+// With the reason why, which for a program that is there is never that it is missing.
 TEST_F(Programs, OneThatCannotStartIsReported) {
     EXPECT_EQ(platform::start_program({scratch.path / "QOLMAR"}),
               std::errc::no_such_file_or_directory);
     EXPECT_EQ(platform::start_program({}), std::errc::no_such_file_or_directory);
     EXPECT_EQ(platform::start_program({scratch.write("notes", "")}), std::errc::permission_denied);
+    EXPECT_EQ(platform::start_program({scratch.path}), std::errc::permission_denied);
+    EXPECT_EQ(platform::start_program({scratch.path / "notes" / "tool"}),
+              std::errc::not_a_directory);
 
-    const fs::path broken = recorder("broken");
-    scratch.write("broken", "#!/no/such/interpreter\n");
-    EXPECT_TRUE(platform::start_program({broken}));
+    const fs::path broken = recorder("br\xf6ken");
+    scratch.write("br\xf6ken", "#!/no/such/interpreter\n");
+    EXPECT_EQ(platform::start_program({broken}), std::errc::executable_format_error);
 }
 
 } // namespace

@@ -203,6 +203,15 @@ TEST_F(ExternalApplications, AProgramThatCannotBeStartedIsReported) {
     choose(command::first_application);
 }
 
+// A path from another system need not be UTF-8: the program starts all the same.
+TEST_F(ExternalApplications, AProgramWhosePathIsNotUtf8Starts) {
+    const std::string program = write_program("s\xefg.sh", "true");
+    ASSERT_FALSE(
+        app->profile.write({{"applications", "L\xe4t", (directory.path / program).string()}}));
+    open_text(times);
+    start_and_wait(command::first_application, program);
+}
+
 // Blanks separate the program and its arguments; double quotes hold blanks within one of them.
 TEST_F(ExternalApplications, TheValueIsACommandLine) {
     const std::string echo = write_program("echo.sh", "printf '%s|' $# \"$@\" > arguments");

@@ -25,13 +25,19 @@ void show_on_screen(Console& console, const Records& records) {
 }
 
 void write_history(Console& console, const Records& records) {
-    if (!console.history) {
+    append_while_it_lasts(console, console.history, records, "HISTORY");
+}
+
+void append_while_it_lasts(Console& console, std::optional<OutputFile>& file,
+                           const Records& records, const std::string& which) {
+    if (!file) {
         return;
     }
-    if (const std::error_code error = append_records(*console.history, records)) {
-        show_on_screen(console, {write_error_message(console.history->name, error),
-                                 "    THE HISTORY FILE ENDS HERE."});
-        console.history.reset();
+    if (const std::error_code error = append_records(*file, records)) {
+        const std::string name = file->name;
+        // Given up first, so that the history does not try to tell its own failure.
+        file.reset();
+        show(console, {write_error_message(name, error), "    THE " + which + " FILE ENDS HERE."});
         console.write_failed = true;
     }
 }

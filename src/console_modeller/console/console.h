@@ -28,6 +28,11 @@ void show_on_screen(Console& console, const Records& records);
 // A history file that cannot be written is reported and given up; the run goes on.
 void write_history(Console& console, const Records& records);
 
+// Adds the records to the file until a write fails. Then it says once that the file, named by
+// `which` as the dialogue names it, ends there, and gives it up: nothing is added to a cut record.
+void append_while_it_lasts(Console& console, std::optional<OutputFile>& file,
+                           const Records& records, const std::string& which);
+
 // The next line typed, without its line end.
 std::string read_line(Console& console);
 

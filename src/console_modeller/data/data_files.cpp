@@ -12,9 +12,11 @@
 namespace qolmar {
 namespace {
 
-std::string& file_name(ConsoleDataStore& store, Kind kind) {
-    return store.file_names.at(static_cast<std::size_t>(kind));
+DataFile& data_file(ConsoleDataStore& store, Kind kind) {
+    return store.files.at(static_cast<std::size_t>(kind));
 }
+
+const char* const file_name_error = "  **FILE NAME ERROR; TRY AGAIN (AFTER THE PROMPT).";
 
 // Asks until `open` succeeds. The `direction` is INPUT or OUTPUT.
 std::string ask_file_name(Console& console, const std::string& direction, Kind kind,
@@ -27,8 +29,34 @@ std::string ask_file_name(Console& console, const std::string& direction, Kind k
         if (open(name)) {
             return name;
         }
-        show(console, {"  **FILE NAME ERROR; TRY AGAIN (AFTER THE PROMPT)."});
+        show(console, {file_name_error});
     }
+}
+
+bool claims(const std::string& name) {
+    return create_new_file(name).has_value();
+}
+
+// Whether the file is still what the last save left there. Any other program's file is the
+// user's, and is neither replaced nor read back as the data.
+bool holds_what_was_written(const DataFile& file) {
+    if (!file.written) {
+        return false;
+    }
+    const support::FileContent content = support::read_regular_file(file.name);
+    return !content.error && content.text == *file.written;
+}
+
+// Makes a new empty file, as the prompt does: at the name already given if nothing has taken it
+// since, else at a name that the user gives now.
+void claim_file(Console& console, DataFile& file, Kind kind) {
+    if (!file.name.empty()) {
+        if (claims(file.name)) {
+            return;
+        }
+        show(console, {file_name_error});
+    }
+    file.name = ask_file_name(console, "OUTPUT", kind, claims);
 }
 
 std::string elements_performed(const Series& series) {
@@ -47,20 +75,24 @@ void refuse_restoration(Console& console, const std::string& reason) {
 }
 
 std::optional<Series> stored_series(Console& console, ConsoleDataStore& store, Kind kind) {
-    const std::string& name = file_name(store, kind);
-    if (name.empty()) {
+    const DataFile& file = data_file(store, kind);
+    if (file.name.empty()) {
         refuse_restoration(console, "NEW DATA FILES WERE NOT CREATED.");
         return std::nullopt;
     }
-    const support::FileContent content = support::read_file(name);
+    const support::FileContent content = support::read_regular_file(file.name);
     if (content.error) {
-        refuse_restoration(console, "FILE " + name + " (" + content.error.message() + ").");
+        refuse_restoration(console, "FILE " + file.name + " (" + content.error.message() + ").");
+        return std::nullopt;
+    }
+    if (content.text != file.written) {
+        refuse_restoration(console, "FILE " + file.name + " WAS WRITTEN BY ANOTHER PROGRAM.");
         return std::nullopt;
     }
     try {
         return parse_standard_file(content.text, kind);
     } catch (const BadFile& fault) {
-        refuse_restoration(console, describe(fault, name));
+        refuse_restoration(console, describe(fault, file.name));
         return std::nullopt;
     }
 }
@@ -101,23 +133,23 @@ void store_data_file(Console& console, ConsoleDataStore& store, const Series& se
         return;
     }
 
-    std::string& name = file_name(store, series.kind);
-    const bool claimed_now = name.empty();
+    DataFile& file = data_file(store, series.kind);
+    const bool claimed_now = !holds_what_was_written(file);
     if (claimed_now) {
-        name = ask_file_name(console, "OUTPUT", series.kind, [](const std::string& typed) {
-            return create_new_file(typed).has_value();
-        });
+        claim_file(console, file, series.kind);
     }
-    if (const std::error_code error = support::replace_file(name, standard_file_text(series))) {
-        // The name was claimed with an empty file, which would otherwise stay. A later save
-        // makes the file anew under the same name.
+    const std::string text = standard_file_text(series);
+    if (const std::error_code error = support::replace_file(file.name, text)) {
+        // A new file is claimed empty, and would otherwise stay. The next save claims it anew.
         if (claimed_now) {
             std::error_code ignored;
-            std::filesystem::remove(name, ignored);
+            std::filesystem::remove(file.name, ignored);
+            file.written.reset();
         }
-        report_write_error(console, name, error);
+        report_write_error(console, file.name, error);
         return;
     }
+    file.written = text;
     show(console, {"    THE FILE STORAGE OF" + elements_performed(series)});
     if (series.kind != Kind::intervals) {
         show(console, {"    THESE TBF DATA ARE STORED IN " + unit_name(series.units)});

@@ -4,6 +4,7 @@
 #include "console_modeller/data/units.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace qolmar {
@@ -23,11 +24,17 @@ struct Series {
     Units units = Units::not_set;  // intervals have code 1, which means nothing
 };
 
+// The program's own file for one kind of data.
+struct DataFile {
+    std::string name;                   // empty until the user has named it
+    std::optional<std::string> written; // what the last save left there; none while nothing is
+};
+
 struct ConsoleDataStore {
     DataType data_type = DataType::not_set;
-    std::vector<Series> series; // those of the data type; WC and CPU times pair up one to one
-    bool make_files = false;    // keep a data file for each kind
-    std::array<std::string, 3> file_names; // by kind; empty until the file has been made
+    std::vector<Series> series;    // those of the data type; WC and CPU times pair up one to one
+    bool make_files = false;       // keep a data file for each kind
+    std::array<DataFile, 3> files; // by kind
 };
 
 // An empty store for this type of data.

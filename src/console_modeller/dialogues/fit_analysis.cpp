@@ -71,7 +71,7 @@ void list_fit_residuals(Console& console, const ModelFitRecord& fit) {
     show(console, table);
 }
 
-void offer_plot_file(Console& console, OutputFile& file, const ModelFitRecord& fit) {
+void offer_plot_file(Console& console, std::optional<OutputFile>& file, const ModelFitRecord& fit) {
     if (!ask_yes(console,
                  {" ", "   ENTER ONE TO PLACE THE PLOT AND GOODNESS-OF-FIT STATISTIC ON THE",
                   "   OPTIONAL QOLMAR PLOT FILE; ELSE ZERO."})) {
@@ -79,9 +79,7 @@ void offer_plot_file(Console& console, OutputFile& file, const ModelFitRecord& f
     }
     const std::string title =
         ask_title(console, {"   ENTER A PLOT TITLE FOR THE DATA (UP TO 40 CHARACTERS)."}, 40);
-    if (const std::error_code error = write_plot_file(file, title, fit)) {
-        report_write_error(console, file.name, error);
-    }
+    write_plot_file(console, file, title, fit);
 }
 
 } // namespace
@@ -98,7 +96,7 @@ void fit_analysis_menu(RunState& run, const ModelFitRecord& fit) {
         analyses[option - 1](run.console, fit);
     }
     if (run.plot_file) {
-        offer_plot_file(run.console, *run.plot_file, fit);
+        offer_plot_file(run.console, run.plot_file, fit);
     }
 }
 

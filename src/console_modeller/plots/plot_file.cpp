@@ -48,8 +48,8 @@ Records smoothed_block(const std::string& name, std::span<const double> values) 
 
 } // namespace
 
-std::error_code write_plot_file(OutputFile& file, const std::string& title,
-                                const ModelFitRecord& fit) {
+void write_plot_file(Console& console, std::optional<OutputFile>& file, const std::string& title,
+                     const ModelFitRecord& fit) {
     const std::span<const double> data = observations(fit.data);
     const std::vector<double> differences = residuals(fit);
     const std::string header = " " + title + blanks(5) + integer_field(data.size(), 5);
@@ -62,7 +62,7 @@ std::error_code write_plot_file(OutputFile& file, const std::string& title,
     records += value_block("PREDICTED", fit.fitted);
     records += value_block("RESIDUAL", differences);
     records += smoothed_block("RESIDUAL", differences);
-    return append_records(file, records);
+    append_while_it_lasts(console, file, records, "PLOT");
 }
 
 } // namespace qolmar

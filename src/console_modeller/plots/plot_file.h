@@ -5,8 +5,8 @@
 
 namespace qolmar {
 
-// Adds one fit to the file. The title has 40 characters.
-[[nodiscard]] std::error_code write_plot_file(OutputFile& file, const std::string& title,
-                                              const ModelFitRecord& fit);
+// Adds one fit to the plot file while it lasts. The title has 40 characters.
+void write_plot_file(Console& console, std::optional<OutputFile>& file, const std::string& title,
+                     const ModelFitRecord& fit);
 
 } // namespace qolmar
