@@ -51,35 +51,75 @@ double between(double from, double to, double share) {
 struct Sampled {
     Vector point;
     double value;
+    double slope; // along the free parameter
 };
 
-// The samples of a face with one free parameter that lie lower than their neighbours, the lowest
-// first, at most `face_minima` of them.
-std::vector<Vector> sampled_minima(const TrustRegionProblem& face_problem, const Face& face) {
-    const auto free =
-        static_cast<std::size_t>(std::ranges::find(face.held, FaceSide::free) - face.held.begin());
+std::vector<Sampled> face_samples_of(const TrustRegionProblem& face_problem, std::size_t free) {
     const Vector held_point = face_problem.bounds.lower;
     std::vector<Sampled> samples;
     for (int k = 0; k <= face_samples; ++k) {
         Vector point = held_point;
         point[free] = between(face_problem.bounds.lower[free], face_problem.bounds.upper[free],
                               static_cast<double>(k) / face_samples);
-        if (const double value = face_problem.objective(point).value; std::isfinite(value)) {
-            samples.push_back({point, value});
+        if (const Expansion at = face_problem.objective(point); std::isfinite(at.value)) {
+            samples.push_back({point, at.value, at.gradient[free]});
         }
     }
+    return samples;
+}
+
+// The samples no higher than their neighbours; of a run of equal ones, as on a plateau, the first.
+std::vector<Sampled> lowest_samples(const std::vector<Sampled>& samples) {
     std::vector<Sampled> minima;
+    bool previous_was_minimum = false;
     for (std::size_t k = 0; k < samples.size(); ++k) {
         const bool below_previous = k == 0 || samples[k].value <= samples[k - 1].value;
         const bool below_next = k + 1 == samples.size() || samples[k].value <= samples[k + 1].value;
-        if (below_previous && below_next) {
+        const bool is_minimum = below_previous && below_next;
+        if (is_minimum && !(previous_was_minimum && samples[k].value == samples[k - 1].value)) {
             minima.push_back(samples[k]);
         }
+        previous_was_minimum = is_minimum;
     }
+    return minima;
+}
+
+// Neighbours between which the slopes show a minimum, or a minimum and a maximum hide: the slope
+// turns from falling to rising, or keeps its sign while the values go the other way. The samples
+// whose slopes lead into that stretch.
+std::vector<Sampled> samples_before_hidden_minima(const std::vector<Sampled>& samples) {
+    std::vector<Sampled> leading;
+    for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
+        const Sampled& left = samples[k];
+        const Sampled& right = samples[k + 1];
+        if (left.slope < 0 && (right.slope > 0 || right.value > left.value)) {
+            leading.push_back(left);
+        }
+        if (right.slope > 0 && (left.slope < 0 || left.value > right.value)) {
+            leading.push_back(right);
+        }
+    }
+    return leading;
+}
+
+// Where to search a face with one free parameter from: its lowest samples, the lowest first, then
+// those whose slopes lead to a minimum that the values alone do not show; at most `face_minima`.
+std::vector<Vector> sampled_minima(const TrustRegionProblem& face_problem, const Face& face) {
+    const auto free =
+        static_cast<std::size_t>(std::ranges::find(face.held, FaceSide::free) - face.held.begin());
+    const std::vector<Sampled> samples = face_samples_of(face_problem, free);
+    std::vector<Sampled> minima = lowest_samples(samples);
+    std::vector<Sampled> leading = samples_before_hidden_minima(samples);
     std::ranges::stable_sort(minima, {}, &Sampled::value);
+    std::ranges::stable_sort(leading, {}, &Sampled::value);
     std::vector<Vector> starts;
-    for (std::size_t k = 0; k < minima.size() && k < face_minima; ++k) {
-        starts.push_back(minima[k].point);
+    for (const std::vector<Sampled>* group : {&minima, &leading}) {
+        for (const Sampled& sample : *group) {
+            if (starts.size() < face_minima &&
+                std::ranges::find(starts, sample.point) == starts.end()) {
+                starts.push_back(sample.point);
+            }
+        }
     }
     return starts;
 }
@@ -113,10 +153,15 @@ bool is_better(const TrustRegionProblem& problem, const TrustRegionResult& candi
     if (!std::isfinite(incumbent.value)) {
         return true;
     }
+    const bool converged_instead =
+        incumbent.flag != ResultFlag::success && candidate.flag == ResultFlag::success;
     if (is_same_point(problem, incumbent.point, candidate.point)) {
-        return incumbent.flag != ResultFlag::success && candidate.flag == ResultFlag::success;
+        return converged_instead;
     }
-    return lower_beyond_rounding(candidate.value, incumbent.value);
+    // On a plateau, or where rounding hides the slope, ends at other points may be as low: one
+    // whose search converged stands for them.
+    return lower_beyond_rounding(candidate.value, incumbent.value) ||
+           (converged_instead && !lower_beyond_rounding(incumbent.value, candidate.value));
 }
 
 // The searches so far, and the best of their ends.

@@ -34,18 +34,22 @@ struct BoxSearch {
 
 // The trust region from each start; then along each face named or reached. A face with one free
 // parameter is sampled at `face_samples` + 1 points, evenly in the search's coordinates (on a
-// ratio scale where both its bounds are above 0), and searched from its samples that are lower
-// than their neighbours, at most `face_minima` of them, the lowest first; a face with more is
-// searched from the starts, held on it. Where the best point of a face is no minimum of the box,
-// for the gradient leads away from the face, the box is searched from there too.
+// ratio scale where both its bounds are above 0), and searched from at most `face_minima` of
+// them: first those no higher than their neighbours (of a run of equal ones, the first), the
+// lowest first; then those whose slope leads to a minimum that the values alone do not show,
+// between two neighbours where the slope turns from falling to rising, or keeps its sign while
+// the values go the other way. A face with more free parameters is searched from the starts,
+// held on it. Where the best point of a face is no minimum of the box, for the gradient leads
+// away from the face, the box is searched from there too.
 //
 // An end replaces the best so far only where it is lower beyond rounding at another point, or the
 // same point reached by a search that converged where the other did not: a start that finds the
-// same maximum again changes nothing. The end kept is a success where its search converged, or
-// where it stands at a minimum over its free parameters whatever its steps were; its iterations
-// are those of every search. Each face is searched once, so there are at most S + F (m + 1) + F'
-// trust-region searches for S starts and F faces, where m is `face_minima` and F' counts the faces
-// whose best leads into the box.
+// same maximum again changes nothing. Where ends at other points are as low within rounding, as
+// on a plateau, one whose search converged replaces one whose search did not. The end kept is a
+// success where its search converged, or where it stands at a minimum over its free parameters
+// whatever its steps were; its iterations are those of every search. Each face is searched once, so
+// there are at most S + F (m + 1) + F' trust-region searches for S starts and F faces, where m is
+// `face_minima` and F' counts the faces whose best leads into the box.
 inline constexpr int face_samples = 32;
 inline constexpr int face_minima = 3;
 
