@@ -212,7 +212,11 @@ void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
     TrustRegionResult face_best = on_face_ends.best();
     if (std::isfinite(face_best.value) &&
         leads_into_the_box(search.problem, face, face_best.point)) {
-        ends.add(trust_region_minimum(search.problem, face_best.point));
+        // Lower points lie inside. They are sought from there only where that point would
+        // otherwise be the answer: from a worse one, this is one more start.
+        if (ends.all.empty() || is_better(search.problem, face_best, ends.best())) {
+            ends.add(trust_region_minimum(search.problem, face_best.point));
+        }
         return;
     }
     face_best.iterations = 0;
