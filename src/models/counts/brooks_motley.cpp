@@ -65,18 +65,37 @@ Expansion in_search(const Expansion& at, const Vector& z) {
     return in_coordinates(at, {total_faults, by_v, 0}, {total_faults, by_v * (1 - lambda), 0});
 }
 
+// The probability q of finding a fault in one unit of testing, and ln(1 - q), which every period
+// shares.
+struct UnitDetection {
+    double q;
+    double log_survival;
+};
+
+UnitDetection in_one_unit(double q) {
+    return {q, std::log1p(-q)};
+}
+
 // ln of the probability that a fault survives a period, as a function of q.
-Curve log_survival(double q, double length) {
-    const double slope = -length / (1 - q);
-    return {length * std::log1p(-q), slope, slope / (1 - q)};
+Curve log_survival(const UnitDetection& unit, double length) {
+    const double slope = -length / (1 - unit.q);
+    return {length * unit.log_survival, slope, slope / (1 - unit.q)};
 }
 
 // The probability that it is found.
-Curve detection(double q, double length) {
-    const Curve log = log_survival(q, length);
+Curve detection(const UnitDetection& unit, double length) {
+    const Curve log = log_survival(unit, length);
     const double survival = std::exp(log.value);
     return {-std::expm1(log.value), -survival * log.slope,
             -survival * (log.curvature + log.slope * log.slope)};
+}
+
+Curve log_survival(double q, double length) {
+    return log_survival(in_one_unit(q), length);
+}
+
+Curve detection(double q, double length) {
+    return detection(in_one_unit(q), length);
 }
 
 Curve logarithm(const Curve& curve) {
@@ -101,24 +120,55 @@ struct PeriodTerms {
     Curve per_trial;
 };
 
-PeriodTerms period_terms(BmVariant variant, double exposed, double count, double q, double length) {
-    const Curve p = detection(q, length);
-    const Curve found = scaled(logarithm(p), count);
+Curve choices_of(BmVariant variant, double exposed, double count) {
     if (variant == BmVariant::binomial) {
-        return {log_falling_factorial(exposed, count), found, exposed - count,
-                log_survival(q, length)};
+        return log_falling_factorial(exposed, count);
     }
-    return {scaled(logarithm({exposed, 1, 0}), count), found, exposed, scaled(p, -1)};
+    return scaled(logarithm({exposed, 1, 0}), count);
 }
 
-Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+PeriodTerms period_terms(BmVariant variant, double exposed, double count, const Curve& choices,
+                         const UnitDetection& unit, double length) {
+    const Curve p = detection(unit, length);
+    const Curve found = scaled(logarithm(p), count);
+    if (variant == BmVariant::binomial) {
+        return {choices, found, exposed - count, log_survival(unit, length)};
+    }
+    return {choices, found, exposed, scaled(p, -1)};
+}
+
+// The choices of every period, which depend on N alone, for the last N asked: all along the face
+// of the fewest faults N stays the same, and the falling factorials cost the most time.
+struct ChoicesAtTotal {
+    double total_faults = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Curve> choices;
+};
+
+const std::vector<Curve>& choices_at(BmVariant variant, const BmData& data,
+                                     const BmParameters& parameters, ChoicesAtTotal& kept) {
+    if (kept.total_faults != parameters.total_faults) {
+        kept.total_faults = parameters.total_faults;
+        kept.choices.clear();
+        for (std::size_t i = 0; i < data.counts.size(); ++i) {
+            const double exposed = data.fractions[i] * parameters.total_faults -
+                                   parameters.alpha * data.prior_faults[i];
+            kept.choices.push_back(choices_of(variant, exposed, data.counts[i]));
+        }
+    }
+    return kept.choices;
+}
+
+Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters,
+                     ChoicesAtTotal& kept) {
+    const std::vector<Curve>& choices_by_period = choices_at(variant, data, parameters, kept);
+    const UnitDetection unit = in_one_unit(parameters.q);
     Expansion sums;
     for (std::size_t i = 0; i < data.counts.size(); ++i) {
         const double fraction = data.fractions[i];
         const double exposed =
             fraction * parameters.total_faults - parameters.alpha * data.prior_faults[i];
-        const auto [choices, found, trials, per_trial] =
-            period_terms(variant, exposed, data.counts[i], parameters.q, data.lengths[i]);
+        const auto [choices, found, trials, per_trial] = period_terms(
+            variant, exposed, data.counts[i], choices_by_period[i], unit, data.lengths[i]);
 
         sums.value -= choices.value + found.value + trials * per_trial.value;
         sums.gradient[0] -= fraction * (choices.slope + per_trial.value);
@@ -129,6 +179,11 @@ Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& 
     }
     sums.hessian[1][0] = sums.hessian[0][1];
     return sums;
+}
+
+Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+    ChoicesAtTotal none;
+    return likelihood(variant, data, parameters, none);
 }
 
 // -ln of the probability of finding `count` of the `exposed` faults.
@@ -200,9 +255,12 @@ BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameter
         const Vector point = from_search(z);
         return BmParameters{point[0], point[1], start.alpha};
     };
+    ChoicesAtTotal kept;
     const TrustRegionProblem problem{
         .objective =
-            [&](const Vector& z) { return in_search(likelihood(variant, data, parameters(z)), z); },
+            [&](const Vector& z) {
+                return in_search(likelihood(variant, data, parameters(z), kept), z);
+            },
         .size = parameter_count,
         .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
         .max_iterations = max_iterations,
