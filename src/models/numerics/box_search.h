@@ -40,16 +40,20 @@ struct BoxSearch {
 // between two neighbours where the slope turns from falling to rising, or keeps its sign while
 // the values go the other way. A face with more free parameters is searched from the starts,
 // held on it. Where the best point of a face is no minimum of the box, for the gradient leads
-// away from the face, the box is searched from there too.
+// away from the face, and it is better than every end so far, the box is searched from there too.
 //
 // An end replaces the best so far only where it is lower beyond rounding at another point, or the
 // same point reached by a search that converged where the other did not: a start that finds the
 // same maximum again changes nothing. Where ends at other points are as low within rounding, as
 // on a plateau, one whose search converged replaces one whose search did not. The end kept is a
 // success where its search converged, or where it stands at a minimum over its free parameters
-// whatever its steps were; its iterations are those of every search. Each face is searched once, so
-// there are at most S + F (m + 1) + F' trust-region searches for S starts and F faces, where m is
-// `face_minima` and F' counts the faces whose best leads into the box.
+// whatever its steps were; its iterations are those of every search.
+//
+// Each face is searched once, so there are at most S + F (m + 1) trust-region searches for S
+// starts and F faces, where m is `face_minima` (S for a face with more than one free parameter):
+// m along each face and one from its best into the box. Each search makes at most
+// 1 + 11 x its iteration limit evaluations of the objective; each face with one free parameter
+// costs `face_samples` + 3 more, any other face 2, and the end kept 1.
 inline constexpr int face_samples = 32;
 inline constexpr int face_minima = 3;
 
