@@ -192,6 +192,14 @@ TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
          {},
          9999},
         {"the best point, binomial", binomial, {39, 34}, {1.234604, 2.564923}, {}, 500, 0},
+        // -ln L of -2.6e7, where the curvature along the ridge of N and q is lost in rounding.
+        {"the best point, -ln L in the tens of millions",
+         binomial,
+         {1e6, 1e6},
+         times_factor({0.949183, 0.942985}, 1 / 7.0),
+         {},
+         300,
+         0},
         // Typed at QOLMAR's limits: an end far better than the refit of the usual start was thrown
         // away, and one on the face at a q that is not the best of it was kept.
         {"from q 1e-7 and N 1e7",
