@@ -53,7 +53,8 @@ struct BoxSearch {
 // starts and F faces, where m is `face_minima` (S for a face with more than one free parameter):
 // m along each face and one from its best into the box. Each search makes at most
 // 1 + 11 x its iteration limit evaluations of the objective; each face with one free parameter
-// costs `face_samples` + 3 more, any other face 2, and the end kept 1.
+// costs `face_samples` + 3 more, any other face 2, and the end kept 1, each judgement of where an
+// end stands (one a face, and the end kept) up to 80 more along a ridge (see `standing_at`).
 inline constexpr int face_samples = 32;
 inline constexpr int face_minima = 3;
 
