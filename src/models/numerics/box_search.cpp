@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace models {
 namespace {
@@ -69,34 +70,46 @@ std::vector<Sampled> face_samples_of(const TrustRegionProblem& face_problem, std
 }
 
 // The samples no higher than their neighbours; of a run of equal ones, as on a plateau, the first.
-std::vector<Sampled> lowest_samples(const std::vector<Sampled>& samples) {
-    std::vector<Sampled> minima;
+std::vector<bool> lowest_samples(const std::vector<Sampled>& samples) {
+    std::vector<bool> lowest(samples.size(), false);
     bool previous_was_minimum = false;
     for (std::size_t k = 0; k < samples.size(); ++k) {
         const bool below_previous = k == 0 || samples[k].value <= samples[k - 1].value;
         const bool below_next = k + 1 == samples.size() || samples[k].value <= samples[k + 1].value;
         const bool is_minimum = below_previous && below_next;
-        if (is_minimum && !(previous_was_minimum && samples[k].value == samples[k - 1].value)) {
-            minima.push_back(samples[k]);
-        }
+        lowest[k] =
+            is_minimum && !(previous_was_minimum && samples[k].value == samples[k - 1].value);
         previous_was_minimum = is_minimum;
     }
-    return minima;
+    return lowest;
 }
+
+// A start on a face, searched only where the search from `instead_of`, if any, did not converge.
+struct FaceStart {
+    Vector point;
+    double value;
+    std::optional<Vector> instead_of;
+};
 
 // Neighbours between which the slopes show a minimum, or a minimum and a maximum hide: the slope
 // turns from falling to rising, or keeps its sign while the values go the other way. The samples
-// whose slopes lead into that stretch.
-std::vector<Sampled> samples_before_hidden_minima(const std::vector<Sampled>& samples) {
-    std::vector<Sampled> leading;
+// whose slopes lead into that stretch. Where the other neighbour is one of the lowest samples, the
+// minimum is most likely the one that a search from there finds.
+std::vector<FaceStart> samples_before_hidden_minima(const std::vector<Sampled>& samples,
+                                                    const std::vector<bool>& lowest) {
+    std::vector<FaceStart> leading;
+    const auto lead = [&](std::size_t from, std::size_t other) {
+        leading.push_back({samples[from].point, samples[from].value,
+                           lowest[other] ? std::optional(samples[other].point) : std::nullopt});
+    };
     for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
         const Sampled& left = samples[k];
         const Sampled& right = samples[k + 1];
         if (left.slope < 0 && (right.slope > 0 || right.value > left.value)) {
-            leading.push_back(left);
+            lead(k, k + 1);
         }
         if (right.slope > 0 && (left.slope < 0 || left.value > right.value)) {
-            leading.push_back(right);
+            lead(k + 1, k);
         }
     }
     return leading;
@@ -104,34 +117,43 @@ std::vector<Sampled> samples_before_hidden_minima(const std::vector<Sampled>& sa
 
 // Where to search a face with one free parameter from: its lowest samples, the lowest first, then
 // those whose slopes lead to a minimum that the values alone do not show; at most `face_minima`.
-std::vector<Vector> sampled_minima(const TrustRegionProblem& face_problem, const Face& face) {
+std::vector<FaceStart> sampled_minima(const TrustRegionProblem& face_problem, const Face& face) {
     const auto free =
         static_cast<std::size_t>(std::ranges::find(face.held, FaceSide::free) - face.held.begin());
     const std::vector<Sampled> samples = face_samples_of(face_problem, free);
-    std::vector<Sampled> minima = lowest_samples(samples);
-    std::vector<Sampled> leading = samples_before_hidden_minima(samples);
-    std::ranges::stable_sort(minima, {}, &Sampled::value);
-    std::ranges::stable_sort(leading, {}, &Sampled::value);
-    std::vector<Vector> starts;
-    for (const std::vector<Sampled>* group : {&minima, &leading}) {
-        for (const Sampled& sample : *group) {
-            if (starts.size() < face_minima &&
-                std::ranges::find(starts, sample.point) == starts.end()) {
-                starts.push_back(sample.point);
+    const std::vector<bool> lowest = lowest_samples(samples);
+    std::vector<FaceStart> minima;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        if (lowest[k]) {
+            minima.push_back({samples[k].point, samples[k].value, std::nullopt});
+        }
+    }
+    std::vector<FaceStart> leading = samples_before_hidden_minima(samples, lowest);
+    std::ranges::stable_sort(minima, {}, &FaceStart::value);
+    std::ranges::stable_sort(leading, {}, &FaceStart::value);
+    std::vector<FaceStart> starts;
+    const auto is_listed = [&](const Vector& point) {
+        return std::ranges::any_of(starts,
+                                   [&](const FaceStart& start) { return start.point == point; });
+    };
+    for (const std::vector<FaceStart>* group : {&minima, &leading}) {
+        for (const FaceStart& start : *group) {
+            if (starts.size() < face_minima && !is_listed(start.point)) {
+                starts.push_back(start);
             }
         }
     }
     return starts;
 }
 
-std::vector<Vector> face_starts(const BoxSearch& search, const TrustRegionProblem& face_problem,
-                                const Face& face) {
+std::vector<FaceStart> face_starts(const BoxSearch& search, const TrustRegionProblem& face_problem,
+                                   const Face& face) {
     if (free_count(search.problem, face) == 1) {
         return sampled_minima(face_problem, face);
     }
-    std::vector<Vector> starts;
+    std::vector<FaceStart> starts;
     for (const Vector& start : search.starts) {
-        starts.push_back(clamp_into(face_problem.bounds, start));
+        starts.push_back({clamp_into(face_problem.bounds, start), 0, std::nullopt});
     }
     return starts;
 }
@@ -202,8 +224,17 @@ bool leads_into_the_box(const TrustRegionProblem& problem, const Face& face, con
 void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
     const TrustRegionProblem face_problem = on_face(search.problem, face);
     Ends on_face_ends{face_problem};
-    for (const Vector& start : face_starts(search, face_problem, face)) {
-        on_face_ends.add(trust_region_minimum(face_problem, start));
+    std::vector<Vector> converged_from;
+    for (const FaceStart& start : face_starts(search, face_problem, face)) {
+        if (start.instead_of &&
+            std::ranges::find(converged_from, *start.instead_of) != converged_from.end()) {
+            continue;
+        }
+        const TrustRegionResult end = trust_region_minimum(face_problem, start.point);
+        if (end.flag == ResultFlag::success) {
+            converged_from.push_back(start.point);
+        }
+        on_face_ends.add(end);
     }
     if (on_face_ends.all.empty()) {
         return;
