@@ -38,9 +38,11 @@ struct BoxSearch {
 // them: first those no higher than their neighbours (of a run of equal ones, the first), the
 // lowest first; then those whose slope leads to a minimum that the values alone do not show,
 // between two neighbours where the slope turns from falling to rising, or keeps its sign while
-// the values go the other way. A face with more free parameters is searched from the starts,
-// held on it. Where the best point of a face is no minimum of the box, for the gradient leads
-// away from the face, and it is better than every end so far, the box is searched from there too.
+// the values go the other way; next to one of the lowest, only where the search from that one did
+// not converge, for the minimum is most likely the one that it found. A face with more free
+// parameters is searched from the starts, held on it. Where the best point of a face is no minimum
+// of the box, for the gradient leads away from the face, and it is better than every end so far,
+// the box is searched from there too.
 //
 // An end replaces the best so far only where it is lower beyond rounding at another point, or the
 // same point reached by a search that converged where the other did not: a start that finds the
