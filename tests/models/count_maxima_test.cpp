@@ -15,14 +15,14 @@ const std::vector<double> burst{30, 0, 0, 0};
 // A fit whose -ln L is within this of the profile's best has found it.
 constexpr double likelihood_tolerance = 1e-6;
 
-// -ln L of Brooks/Motley with the whole program tested and alpha 1, in full: N - C faults are
-// exposed in a period that follows C found, each found with p = 1 - (1 - q)^T.
+// -ln L of Brooks/Motley with the whole program tested, in full: N - alpha C faults are exposed in
+// a period that follows C found, each found with p = 1 - (1 - q)^T.
 double brooks_motley_surprise(BmVariant variant, Series counts, Series lengths, double total,
-                              double q) {
+                              double q, double alpha) {
     double value = 0;
     double found = 0;
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        const double exposed = total - found;
+        const double exposed = total - alpha * found;
         const double f = counts[i];
         const double p = 1 - std::pow(1 - q, lengths[i]);
         const double log_found = f > 0 ? f * std::log(p) : 0;
@@ -78,30 +78,31 @@ Profiled profile(double found, const std::function<double(double)>& best_at) {
 }
 
 // q is searched by its log rate ln(-ln(1 - q)) between the fit's bounds.
-Profiled brooks_motley_profile(BmVariant variant, Series counts, Series lengths) {
+Profiled brooks_motley_profile(BmVariant variant, Series counts, Series lengths, double alpha) {
     const auto rate = [](double q) { return std::log(-std::log1p(-q)); };
     return profile(sum(counts), [&](double total) {
         const auto at = [&](double log_rate) {
             const double q = -std::expm1(-std::exp(log_rate));
-            return brooks_motley_surprise(variant, counts, lengths, total, q);
+            return brooks_motley_surprise(variant, counts, lengths, total, q, alpha);
         };
         return least_of(at, rate(1e-10F), rate(0.999F), 60).value;
     });
 }
 
 struct Case {
-    const char* name;
+    std::string name;
     BmVariant variant;
     std::vector<double> counts;
     std::vector<double> lengths;
-    std::optional<BmParameters> start; // the usual one if none
+    std::optional<BmParameters> start; // the usual one if none; its alpha is the case's
     int max_iterations;
+    double alpha = 1;
 };
 
 TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
     using enum BmVariant;
     const std::vector<double> weeks(20, 1);
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         // From starts that QOLMAR's dialogue accepts: a slope towards an unbounded total, then
         // a collapsed region, passed for convergence.
         {"Tandem from q 0.9 and N 200", poisson, tandem, weeks, BmParameters{200, 0.9, 1}, 300},
@@ -158,19 +159,105 @@ TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
         {"N on its bound, Poisson", poisson, burst, std::vector(4, 0.5), {}, 300},
         {"N on its bound, binomial", binomial, burst, std::vector(4, 0.1), {}, 300},
         {"N on its bound, weeks of 7", poisson, burst, std::vector(4, 7.0), {}, 300},
+        // The best point lies on the face of the fewest faults, which a search in ln N only
+        // approaches: from the usual start it ended on the same N at a q far from the best, at an
+        // interior maximum, or 0.132 above the best.
+        {"on the face, alpha 0", poisson, {23, 5, 2}, {734.6196, 6675.4836, 8130.7008}, {}, 300, 0},
+        {"on the face beside an interior maximum",
+         poisson,
+         {10, 28, 32, 9},
+         {3.117747, 0.227012, 3.803129, 1.876157},
+         {},
+         300},
+        {"on the face, three periods", poisson, {34, 5, 2}, {3.07611, 0.522933, 0.833399}, {}, 300},
+        // Its first two periods in sevenths were refused, though they have a maximum inside.
+        {"inside, two periods in sevenths",
+         poisson,
+         {34, 5},
+         times_factor({3.07611, 0.522933}, 1 / 7.0),
+         {},
+         300},
+        // Failures reported at the best point: a region that could not be adjusted, an iteration
+        // limit even after 9,999 iterations, and one after 500.
+        {"the best point, the region not adjusted",
+         poisson,
+         {13, 13},
+         {89.34624, 9.571824},
+         {},
+         300},
+        {"the best point, -ln L in the millions",
+         poisson,
+         {10, 200000},
+         {0.1889, 0.1474},
+         {},
+         9999},
+        {"the best point, binomial", binomial, {39, 34}, {1.234604, 2.564923}, {}, 500, 0},
+        // -ln L of -2.6e7, where the curvature along the ridge of N and q is lost in rounding.
+        {"the best point, -ln L in the tens of millions",
+         binomial,
+         {1e6, 1e6},
+         times_factor({0.949183, 0.942985}, 1 / 7.0),
+         {},
+         300,
+         0},
+        // Typed at QOLMAR's limits: an end far better than the refit of the usual start was thrown
+        // away, and one on the face at a q that is not the best of it was kept.
+        {"from q 1e-7 and N 1e7",
+         poisson,
+         {0, 31},
+         {204246.2304, 43976.0448},
+         BmParameters{1e7, 1e-7},
+         300},
+        {"from q 1e-7 on the face",
+         poisson,
+         {24, 6, 5},
+         {9.417072, 93.650592, 89.756544},
+         BmParameters{35.001, 1e-7},
+         300,
+         0},
+        // The face holds two minima of -ln L, 1.13 apart in ln lambda, on either side of one of its
+        // samples; the lower one lies beyond the others.
+        {"two minima along the face",
+         poisson,
+         {2, 4, 2},
+         times_factor({0.154469, 2.842426, 3.694611}, 86400),
+         {},
+         300,
+         0.5},
+        // In hours both periods find every fault once q passes 0.01: there -ln L is flat to 1e-8
+        // along the face, and its best lies at its edge.
+        {"a plateau along the face",
+         poisson,
+         {47, 60},
+         times_factor({6.471437, 0.463269}, 3600),
+         {},
+         300},
     };
+    // Refused in sevenths, though fitted in every other unit.
+    for (const double unit : {0.1, 1 / 7.0, 1.0, 24.0, 3600.0, 86400.0}) {
+        cases.push_back({"two periods in units of " + std::to_string(unit),
+                         poisson,
+                         {23, 3},
+                         times_factor({3.578089, 0.703658}, unit),
+                         {},
+                         300});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<double> whole(c.counts.size(), 1);
         const std::vector<double> before = found_before(c.counts);
         const BmData data{c.counts, c.lengths, whole, before};
-        const BmEstimate fit = bm_estimate(
-            c.variant, data, c.start.value_or(bm_start_values(data, 1)), c.max_iterations);
-        const Profiled best = brooks_motley_profile(c.variant, c.counts, c.lengths);
+        BmParameters start = c.start.value_or(bm_start_values(data, c.alpha));
+        start.alpha = c.alpha;
+        const BmEstimate fit = bm_estimate(c.variant, data, start, c.max_iterations);
+        const Profiled best = brooks_motley_profile(c.variant, c.counts, c.lengths, c.alpha);
         EXPECT_EQ(fit.flag, ResultFlag::success);
         const auto [total, q, alpha] = fit.parameters;
-        EXPECT_LT(brooks_motley_surprise(c.variant, c.counts, c.lengths, total, q),
-                  best.value + likelihood_tolerance);
+        // The search stops at a step of 1e-4 in its units, where -ln L curves by about the faults
+        // found: with hundreds of thousands, that leaves more than 1e-6.
+        const double tolerance = std::max(likelihood_tolerance, 0.5e-8 * sum(c.counts));
+        EXPECT_LT(brooks_motley_surprise(c.variant, c.counts, c.lengths, total, q, c.alpha),
+                  best.value + tolerance);
         expect_close({total}, {best.total}, search_tolerance);
     }
 }
@@ -202,7 +289,7 @@ TEST(CountMaxima, BrooksMotleyRefusesCountsWithoutAMaximumFromEveryStart) {
                 const double found = sum(counts);
                 // The binomial surprise above loses digits to lgamma near N = 1e10.
                 if (variant == poisson) {
-                    EXPECT_GE(brooks_motley_profile(variant, counts, lengths).value,
+                    EXPECT_GE(brooks_motley_profile(variant, counts, lengths, 1).value,
                               unbounded_surprise(counts, lengths) - likelihood_tolerance);
                 }
                 // The usual start and the ends of QOLMAR's ranges of q and N.
@@ -226,8 +313,8 @@ double q_in_unit(double q, double factor) {
 
 TEST(CountMaxima, BrooksMotleyFindsTheSameInAnyUnit) {
     using enum BmVariant;
-    const Profiled weekly = brooks_motley_profile(binomial, tandem, std::vector(20, 1.0));
-    const Profiled flat = brooks_motley_profile(binomial, flat_counts, std::vector(13, 1.0));
+    const Profiled weekly = brooks_motley_profile(binomial, tandem, std::vector(20, 1.0), 1);
+    const Profiled flat = brooks_motley_profile(binomial, flat_counts, std::vector(13, 1.0), 1);
     for (const double factor : {0.1, 1.0, 24.0, 168.0, 86400.0}) {
         SCOPED_TRACE(factor);
         for (const auto& [counts, best] : {std::pair{tandem, weekly}, {flat_counts, flat}}) {

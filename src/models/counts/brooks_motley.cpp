@@ -66,25 +66,37 @@ Expansion in_search(const Expansion& at, const Vector& z) {
     return in_coordinates(at, {total_faults, by_v, 0}, {total_faults, by_v * (1 - lambda), 0});
 }
 
-// ln of the probability that a fault survives a period, as a function of q, from ln(1 - q).
-Curve log_survival(double q, double log_keep, double length) {
-    const double slope = -length / (1 - q);
-    return {length * log_keep, slope, slope / (1 - q)};
+// The probability q of finding a fault in one unit of testing, and ln(1 - q), which every period
+// shares.
+struct UnitDetection {
+    double q;
+    double log_survival;
+};
+
+UnitDetection in_one_unit(double q) {
+    return {q, std::log1p(-q)};
 }
 
-Curve log_survival(double q, double length) {
-    return log_survival(q, std::log1p(-q), length);
+// ln of the probability that a fault survives a period, as a function of q.
+Curve log_survival(const UnitDetection& unit, double length) {
+    const double slope = -length / (1 - unit.q);
+    return {length * unit.log_survival, slope, slope / (1 - unit.q)};
 }
 
-// The probability that it is found, from ln of the probability that it survives.
-Curve detection(const Curve& log) {
+// The probability that it is found.
+Curve detection(const UnitDetection& unit, double length) {
+    const Curve log = log_survival(unit, length);
     const double survival = std::exp(log.value);
     return {-std::expm1(log.value), -survival * log.slope,
             -survival * (log.curvature + log.slope * log.slope)};
 }
 
+Curve log_survival(double q, double length) {
+    return log_survival(in_one_unit(q), length);
+}
+
 Curve detection(double q, double length) {
-    return detection(log_survival(q, length));
+    return detection(in_one_unit(q), length);
 }
 
 Curve logarithm(const Curve& curve) {
@@ -95,42 +107,6 @@ Curve logarithm(const Curve& curve) {
 Curve scaled(const Curve& curve, double factor) {
     return {factor * curve.value, factor * curve.slope, factor * curve.curvature};
 }
-
-// What a period's likelihood takes from q and its length alone: the probability p that a fault
-// is found, its logarithm, and ln of the probability that a fault survives.
-struct Detection {
-    double length = NAN;
-    Curve p;
-    Curve log_p;
-    Curve log_survival;
-};
-
-Detection detection_over(double q, double log_keep, double length) {
-    const Curve log = log_survival(q, log_keep, length);
-    const Curve p = detection(log);
-    return {length, p, logarithm(p), log};
-}
-
-// Periods of one length share their detection, and most data have only a few lengths: the first
-// few met are kept for the others.
-struct Detections {
-    double q = 0;
-    double log_keep = std::log1p(-q);
-    std::array<Detection, 8> kept{};
-    std::size_t kept_count = 0;
-    Detection other{};
-
-    const Detection& over(double length) {
-        for (std::size_t i = 0; i < kept_count; ++i) {
-            if (kept[i].length == length) {
-                return kept[i];
-            }
-        }
-        Detection& slot = kept_count < kept.size() ? kept[kept_count++] : other;
-        slot = detection_over(q, log_keep, length);
-        return slot;
-    }
-};
 
 // With R faults exposed and F found, a period adds to the log-likelihood
 //
@@ -145,25 +121,89 @@ struct PeriodTerms {
     Curve per_trial;
 };
 
-PeriodTerms period_terms(BmVariant variant, double exposed, double count,
+Curve choices_of(BmVariant variant, double exposed, double count) {
+    if (variant == BmVariant::binomial) {
+        return log_falling_factorial(exposed, count);
+    }
+    return scaled(logarithm({exposed, 1, 0}), count);
+}
+
+// What a period's likelihood takes from q and its length alone: the probability p that a fault
+// is found, its logarithm, and ln of the probability that a fault survives.
+struct Detection {
+    double length = NAN;
+    Curve p;
+    Curve log_p;
+    Curve log_survival;
+};
+
+Detection detection_over(const UnitDetection& unit, double length) {
+    const Curve p = detection(unit, length);
+    return {length, p, logarithm(p), log_survival(unit, length)};
+}
+
+// Periods of one length share their detection, and most data have only a few lengths: the first
+// few met are kept for the others.
+struct Detections {
+    UnitDetection unit;
+    std::array<Detection, 8> kept{};
+    std::size_t kept_count = 0;
+    Detection other{};
+
+    const Detection& over(double length) {
+        for (std::size_t i = 0; i < kept_count; ++i) {
+            if (kept[i].length == length) {
+                return kept[i];
+            }
+        }
+        Detection& slot = kept_count < kept.size() ? kept[kept_count++] : other;
+        slot = detection_over(unit, length);
+        return slot;
+    }
+};
+
+PeriodTerms period_terms(BmVariant variant, double exposed, double count, const Curve& choices,
                          const Detection& detected) {
     const Curve found = scaled(detected.log_p, count);
     if (variant == BmVariant::binomial) {
-        return {log_falling_factorial(exposed, count), found, exposed - count,
-                detected.log_survival};
+        return {choices, found, exposed - count, detected.log_survival};
     }
-    return {scaled(logarithm({exposed, 1, 0}), count), found, exposed, scaled(detected.p, -1)};
+    return {choices, found, exposed, scaled(detected.p, -1)};
 }
 
-Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+// The choices of every period, which depend on N alone, for the last N asked: all along the face
+// of the fewest faults N stays the same, and the falling factorials cost the most time.
+struct ChoicesAtTotal {
+    double total_faults = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Curve> choices;
+};
+
+const std::vector<Curve>& choices_at(BmVariant variant, const BmData& data,
+                                     const BmParameters& parameters, ChoicesAtTotal& kept) {
+    if (kept.total_faults != parameters.total_faults) {
+        kept.total_faults = parameters.total_faults;
+        kept.choices.clear();
+        for (std::size_t i = 0; i < data.counts.size(); ++i) {
+            const double exposed = data.fractions[i] * parameters.total_faults -
+                                   parameters.alpha * data.prior_faults[i];
+            kept.choices.push_back(choices_of(variant, exposed, data.counts[i]));
+        }
+    }
+    return kept.choices;
+}
+
+Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters,
+                     ChoicesAtTotal& kept) {
+    const std::vector<Curve>& choices_by_period = choices_at(variant, data, parameters, kept);
+    Detections detections{.unit = in_one_unit(parameters.q)};
     Expansion sums;
-    Detections detections{.q = parameters.q};
     for (std::size_t i = 0; i < data.counts.size(); ++i) {
         const double fraction = data.fractions[i];
         const double exposed =
             fraction * parameters.total_faults - parameters.alpha * data.prior_faults[i];
         const auto [choices, found, trials, per_trial] =
-            period_terms(variant, exposed, data.counts[i], detections.over(data.lengths[i]));
+            period_terms(variant, exposed, data.counts[i], choices_by_period[i],
+                         detections.over(data.lengths[i]));
 
         sums.value -= choices.value + found.value + trials * per_trial.value;
         sums.gradient[0] -= fraction * (choices.slope + per_trial.value);
@@ -174,6 +214,11 @@ Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& 
     }
     sums.hessian[1][0] = sums.hessian[0][1];
     return sums;
+}
+
+Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters) {
+    ChoicesAtTotal none;
+    return likelihood(variant, data, parameters, none);
 }
 
 // -ln of the probability of finding `count` of the `exposed` faults.
@@ -224,32 +269,18 @@ bool depends_on_mean_alone(BmVariant variant, const BmData& data, double alpha) 
            std::ranges::all_of(data.prior_faults, exposes_nothing_found);
 }
 
-// The usual q: the mean share of the faults found in a unit of testing. Where the last period, and
-// its part of the program, found nothing, the shares are infinite.
-double mean_share(const BmData& data) {
-    const double found = data.prior_faults.back() + data.counts.back();
-    double shares = 0;
-    for (std::size_t i = 0; i < data.counts.size(); ++i) {
-        if (data.counts[i] > 0) {
-            shares += data.counts[i] / (found * data.fractions[i] * data.lengths[i]);
-        }
-    }
-    return shares / static_cast<double>(data.counts.size());
+Vector usual_start(const Box& bounds, const BmParameters& usual) {
+    return clamp_into(bounds, {usual.total_faults, usual.q});
 }
 
-// A share near 1 or above it falls on q's bound of 0.999 in one unit of time and not in another.
-// Taken as the rate lambda = -ln(1 - q) instead, it means the same in every unit: where the usual
-// start lies on that bound, the search starts from there too.
-std::vector<Vector> usual_starts(const BmData& data, const Box& bounds, double alpha) {
-    const BmParameters usual = bm_start_values(data, alpha);
-    std::vector<Vector> starts{clamp_into(bounds, {usual.total_faults, usual.q})};
-    if (const double share = mean_share(data); share > bounds.upper[1] && std::isfinite(share)) {
-        starts.push_back(clamp_into(bounds, {usual.total_faults, -std::expm1(-share)}));
-    }
-    return starts;
+// The usual q is a mean share of the faults found in a unit of testing, which near 1 or above it
+// falls on q's bound of 0.999 in one unit of time and not in another. Taken as the rate
+// lambda = -ln(1 - q) instead, it means the same in every unit.
+Vector usual_start_as_a_rate(const Box& bounds, const BmParameters& usual) {
+    return clamp_into(bounds, {usual.total_faults, -std::expm1(-usual.q)});
 }
 
-// The maximum from the caller's start and the usual ones, and along the face
+// The maximum from the caller's start, the usual one and that start as a rate, and along the face
 // of the fewest faults that the data allow, where the maximum often lies. A best point no better
 // than the limit of an unbounded total is no maximum: the data give `not_appropriate`.
 BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameters& start,
@@ -259,9 +290,12 @@ BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameter
         const Vector point = from_search(z);
         return BmParameters{point[0], point[1], start.alpha};
     };
+    ChoicesAtTotal kept;
     const TrustRegionProblem problem{
         .objective =
-            [&](const Vector& z) { return in_search(likelihood(variant, data, parameters(z)), z); },
+            [&](const Vector& z) {
+                return in_search(likelihood(variant, data, parameters(z), kept), z);
+            },
         .size = parameter_count,
         .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
         .max_iterations = max_iterations,
@@ -269,15 +303,12 @@ BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameter
         .gradient_tolerance = 1e-4F,
         .units = [least = least_total(data)](const Vector& z) { return search_units(z, least); },
         .convergence = ConvergenceTest::free_parameters};
-    BoxSearch search{.problem = problem,
-                     .starts = {clamp_into(bounds, {start.total_faults, start.q})},
-                     .faces = {face_of(0, FaceSide::lower)}};
-    for (const Vector& usual : usual_starts(data, bounds, start.alpha)) {
-        search.starts.push_back(usual);
-    }
-    for (Vector& from : search.starts) {
-        from = to_search(from);
-    }
+    const BmParameters usual = bm_start_values(data, start.alpha);
+    const BoxSearch search{.problem = problem,
+                           .starts = {to_search(clamp_into(bounds, {start.total_faults, start.q})),
+                                      to_search(usual_start(bounds, usual)),
+                                      to_search(usual_start_as_a_rate(bounds, usual))},
+                           .faces = {face_of(0, FaceSide::lower)}};
     const auto best = best_in_box(search);
     if (best.flag == ResultFlag::success &&
         !beats_unbounded_total(best.value, unbounded_limit(variant, data))) {
@@ -297,7 +328,17 @@ BmParameters bm_start_values(const BmData& data, double alpha) {
     if (!is_valid(data)) {
         return {.alpha = alpha};
     }
-    const Vector start = clamp_into(bounds_for(data), {least_total(data) + 1, mean_share(data)});
+    const double found = data.prior_faults.back() + data.counts.back();
+    double shares = 0;
+    for (std::size_t i = 0; i < data.counts.size(); ++i) {
+        if (data.counts[i] > 0) {
+            shares += data.counts[i] / (found * data.fractions[i] * data.lengths[i]);
+        }
+    }
+    // Where the last period, and its part of the program, found nothing, the shares are infinite.
+    const Vector start =
+        clamp_into(bounds_for(data),
+                   {least_total(data) + 1, shares / static_cast<double>(data.counts.size())});
     return {.total_faults = start[0], .q = start[1], .alpha = alpha};
 }
 

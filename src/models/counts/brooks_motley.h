@@ -39,9 +39,10 @@ BmParameters bm_start_values(const BmData& data, double alpha);
 
 // Maximum likelihood. The start is clamped into the bounds of N and q. Counts that show no growth
 // have no finite maximum, and give `not_appropriate`; so do Poisson counts whose likelihood sees
-// only their mean W N p, not N and q apart. A search from another start than the usual one that
-// does not converge, converges only to that limit or ends with a parameter held on a bound is run
-// again from the usual start, the better end is kept, and the iterations of both are counted.
+// only their mean W N p, not N and q apart. The estimate is the best point of the whole box, faces
+// included: it is searched for from the start, the usual one and the usual q read as a rate, and
+// along the face of the fewest faults and each face that a search ends on; the lowest end is kept,
+// and the iterations of every search are counted.
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations);
 

@@ -2,22 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include <cstdio>
-#include <cstdlib>
 namespace models {
-struct Counters {
-    long starts = 0, start_it = 0, faces = 0, face_tr = 0, face_it = 0, exits = 0, exit_it = 0,
-         samples = 0;
-    ~Counters() {
-        if (std::getenv("BOXCOUNT"))
-            std::fprintf(
-                stderr,
-                "starts %ld it %ld | faces %ld face_tr %ld it %ld samples %ld | exits %ld it %ld\n",
-                starts, start_it, faces, face_tr, face_it, samples, exits, exit_it);
-    }
-};
-static Counters counters;
 namespace {
 
 // Objective values closer than this, relative to the larger, are equal within rounding.
@@ -62,69 +49,111 @@ double between(double from, double to, double share) {
     return from > 0 && to > 0 ? from * std::pow(to / from, share) : from + (to - from) * share;
 }
 
-// A sample of a face with one free parameter, at a share of the way from its lower bound.
 struct Sampled {
-    double share;
+    Vector point;
     double value;
+    double slope; // along the free parameter
 };
 
-// Where the parabola through a sample and its two neighbours has its vertex, within them: a
-// nearer start for the search than the sample itself.
-double vertex_share(const Sampled& before, const Sampled& at, const Sampled& after) {
-    const double left = at.share - before.share;
-    const double right = at.share - after.share;
-    const double numerator =
-        left * left * (at.value - after.value) - right * right * (at.value - before.value);
-    const double denominator = left * (at.value - after.value) - right * (at.value - before.value);
-    const double vertex = at.share - 0.5 * numerator / denominator;
-    return std::isfinite(vertex) ? std::clamp(vertex, before.share, after.share) : at.share;
-}
-
-// The samples of a face with one free parameter that lie lower than their neighbours, the lowest
-// first, at most `face_minima` of them, each moved to the vertex of its parabola.
-std::vector<Vector> sampled_minima(const TrustRegionProblem& face_problem, const Face& face) {
-    const auto free =
-        static_cast<std::size_t>(std::ranges::find(face.held, FaceSide::free) - face.held.begin());
-    const auto point_at = [&](double share) {
-        Vector point = face_problem.bounds.lower;
-        point[free] =
-            between(face_problem.bounds.lower[free], face_problem.bounds.upper[free], share);
-        return point;
-    };
+std::vector<Sampled> face_samples_of(const TrustRegionProblem& face_problem, std::size_t free) {
+    const Vector held_point = face_problem.bounds.lower;
     std::vector<Sampled> samples;
     for (int k = 0; k <= face_samples; ++k) {
-        const double share = static_cast<double>(k) / face_samples;
-        if (const double value = face_problem.objective(point_at(share)).value;
-            std::isfinite(value)) {
-            samples.push_back({share, value});
+        Vector point = held_point;
+        point[free] = between(face_problem.bounds.lower[free], face_problem.bounds.upper[free],
+                              static_cast<double>(k) / face_samples);
+        if (const Expansion at = face_problem.objective(point); std::isfinite(at.value)) {
+            samples.push_back({point, at.value, at.gradient[free]});
         }
     }
-    std::vector<std::pair<double, double>> minima; // value, share
+    return samples;
+}
+
+// The samples no higher than their neighbours; of a run of equal ones, as on a plateau, the first.
+std::vector<bool> lowest_samples(const std::vector<Sampled>& samples) {
+    std::vector<bool> lowest(samples.size(), false);
+    bool previous_was_minimum = false;
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        const bool has_both = k > 0 && k + 1 < samples.size();
-        if ((k == 0 || samples[k].value <= samples[k - 1].value) &&
-            (k + 1 == samples.size() || samples[k].value <= samples[k + 1].value)) {
-            minima.emplace_back(samples[k].value,
-                                has_both ? vertex_share(samples[k - 1], samples[k], samples[k + 1])
-                                         : samples[k].share);
+        const bool below_previous = k == 0 || samples[k].value <= samples[k - 1].value;
+        const bool below_next = k + 1 == samples.size() || samples[k].value <= samples[k + 1].value;
+        const bool is_minimum = below_previous && below_next;
+        lowest[k] =
+            is_minimum && !(previous_was_minimum && samples[k].value == samples[k - 1].value);
+        previous_was_minimum = is_minimum;
+    }
+    return lowest;
+}
+
+// A start on a face, searched only where the search from `instead_of`, if any, did not converge.
+struct FaceStart {
+    Vector point;
+    double value;
+    std::optional<Vector> instead_of;
+};
+
+// Neighbours between which the slopes show a minimum, or a minimum and a maximum hide: the slope
+// turns from falling to rising, or keeps its sign while the values go the other way. The samples
+// whose slopes lead into that stretch. Where the other neighbour is one of the lowest samples, the
+// minimum is most likely the one that a search from there finds.
+std::vector<FaceStart> samples_before_hidden_minima(const std::vector<Sampled>& samples,
+                                                    const std::vector<bool>& lowest) {
+    std::vector<FaceStart> leading;
+    const auto lead = [&](std::size_t from, std::size_t other) {
+        leading.push_back({samples[from].point, samples[from].value,
+                           lowest[other] ? std::optional(samples[other].point) : std::nullopt});
+    };
+    for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
+        const Sampled& left = samples[k];
+        const Sampled& right = samples[k + 1];
+        if (left.slope < 0 && (right.slope > 0 || right.value > left.value)) {
+            lead(k, k + 1);
+        }
+        if (right.slope > 0 && (left.slope < 0 || left.value > right.value)) {
+            lead(k + 1, k);
         }
     }
-    std::ranges::stable_sort(minima, {}, &std::pair<double, double>::first);
-    std::vector<Vector> starts;
-    for (std::size_t k = 0; k < minima.size() && k < face_minima; ++k) {
-        starts.push_back(point_at(minima[k].second));
+    return leading;
+}
+
+// Where to search a face with one free parameter from: its lowest samples, the lowest first, then
+// those whose slopes lead to a minimum that the values alone do not show; at most `face_minima`.
+std::vector<FaceStart> sampled_minima(const TrustRegionProblem& face_problem, const Face& face) {
+    const auto free =
+        static_cast<std::size_t>(std::ranges::find(face.held, FaceSide::free) - face.held.begin());
+    const std::vector<Sampled> samples = face_samples_of(face_problem, free);
+    const std::vector<bool> lowest = lowest_samples(samples);
+    std::vector<FaceStart> minima;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        if (lowest[k]) {
+            minima.push_back({samples[k].point, samples[k].value, std::nullopt});
+        }
+    }
+    std::vector<FaceStart> leading = samples_before_hidden_minima(samples, lowest);
+    std::ranges::stable_sort(minima, {}, &FaceStart::value);
+    std::ranges::stable_sort(leading, {}, &FaceStart::value);
+    std::vector<FaceStart> starts;
+    const auto is_listed = [&](const Vector& point) {
+        return std::ranges::any_of(starts,
+                                   [&](const FaceStart& start) { return start.point == point; });
+    };
+    for (const std::vector<FaceStart>* group : {&minima, &leading}) {
+        for (const FaceStart& start : *group) {
+            if (starts.size() < face_minima && !is_listed(start.point)) {
+                starts.push_back(start);
+            }
+        }
     }
     return starts;
 }
 
-std::vector<Vector> face_starts(const BoxSearch& search, const TrustRegionProblem& face_problem,
-                                const Face& face) {
+std::vector<FaceStart> face_starts(const BoxSearch& search, const TrustRegionProblem& face_problem,
+                                   const Face& face) {
     if (free_count(search.problem, face) == 1) {
         return sampled_minima(face_problem, face);
     }
-    std::vector<Vector> starts;
+    std::vector<FaceStart> starts;
     for (const Vector& start : search.starts) {
-        starts.push_back(clamp_into(face_problem.bounds, start));
+        starts.push_back({clamp_into(face_problem.bounds, start), 0, std::nullopt});
     }
     return starts;
 }
@@ -146,10 +175,15 @@ bool is_better(const TrustRegionProblem& problem, const TrustRegionResult& candi
     if (!std::isfinite(incumbent.value)) {
         return true;
     }
+    const bool converged_instead =
+        incumbent.flag != ResultFlag::success && candidate.flag == ResultFlag::success;
     if (is_same_point(problem, incumbent.point, candidate.point)) {
-        return incumbent.flag != ResultFlag::success && candidate.flag == ResultFlag::success;
+        return converged_instead;
     }
-    return lower_beyond_rounding(candidate.value, incumbent.value);
+    // On a plateau, or where rounding hides the slope, ends at other points may be as low: one
+    // whose search converged stands for them.
+    return lower_beyond_rounding(candidate.value, incumbent.value) ||
+           (converged_instead && !lower_beyond_rounding(incumbent.value, candidate.value));
 }
 
 // The searches so far, and the best of their ends.
@@ -190,10 +224,17 @@ bool leads_into_the_box(const TrustRegionProblem& problem, const Face& face, con
 void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
     const TrustRegionProblem face_problem = on_face(search.problem, face);
     Ends on_face_ends{face_problem};
-    for (const Vector& start : face_starts(search, face_problem, face)) {
-        on_face_ends.add(trust_region_minimum(face_problem, start));
-        counters.face_tr++;
-        counters.face_it += on_face_ends.all.back().iterations;
+    std::vector<Vector> converged_from;
+    for (const FaceStart& start : face_starts(search, face_problem, face)) {
+        if (start.instead_of &&
+            std::ranges::find(converged_from, *start.instead_of) != converged_from.end()) {
+            continue;
+        }
+        const TrustRegionResult end = trust_region_minimum(face_problem, start.point);
+        if (end.flag == ResultFlag::success) {
+            converged_from.push_back(start.point);
+        }
+        on_face_ends.add(end);
     }
     if (on_face_ends.all.empty()) {
         return;
@@ -202,12 +243,10 @@ void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
     TrustRegionResult face_best = on_face_ends.best();
     if (std::isfinite(face_best.value) &&
         leads_into_the_box(search.problem, face, face_best.point)) {
-        // No minimum of the box, and where an end is lower already, the search from there could
-        // only find a lower one by passing through a third basin.
-        if (ends.all.empty() || !is_better(search.problem, ends.best(), face_best)) {
+        // Lower points lie inside. They are sought from there only where that point would
+        // otherwise be the answer: from a worse one, this is one more start.
+        if (ends.all.empty() || is_better(search.problem, face_best, ends.best())) {
             ends.add(trust_region_minimum(search.problem, face_best.point));
-            counters.exits++;
-            counters.exit_it += ends.all.back().iterations;
         }
         return;
     }
@@ -247,8 +286,6 @@ TrustRegionResult best_in_box(const BoxSearch& search) {
         if (std::ranges::none_of(searched, is_start)) {
             searched.push_back(start);
             ends.add(trust_region_minimum(search.problem, start));
-            counters.starts++;
-            counters.start_it += ends.all.back().iterations;
         }
     }
     std::vector<Face> faces = search.faces;
@@ -262,7 +299,6 @@ TrustRegionResult best_in_box(const BoxSearch& search) {
             }
         }
         if (next < faces.size()) {
-            counters.faces++;
             search_face(search, faces[next++], ends);
         }
     }

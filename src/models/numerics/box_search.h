@@ -32,26 +32,32 @@ struct BoxSearch {
     std::vector<Face> faces;
 };
 
-// The trust region from each start, but for a start within 10 short steps of an earlier one; then
-// along each face named or reached, each once. A face with one free parameter is sampled at
-// `face_samples` + 1 points, evenly in the search's coordinates (on a ratio scale where both its
-// bounds are above 0), and searched from its samples that lie lower than their neighbours, at most
-// `face_minima` of them, the lowest first, each moved to the vertex of the parabola through it and
-// its neighbours. A face with more free parameters is searched from the starts, held on it. Where
-// the best point of a face is no minimum of the box, since the gradient leads away from the face,
-// the box is searched from there, unless an end is lower already.
+// The trust region from each start; then along each face named or reached. A face with one free
+// parameter is sampled at `face_samples` + 1 points, evenly in the search's coordinates (on a
+// ratio scale where both its bounds are above 0), and searched from at most `face_minima` of
+// them: first those no higher than their neighbours (of a run of equal ones, the first), the
+// lowest first; then those whose slope leads to a minimum that the values alone do not show,
+// between two neighbours where the slope turns from falling to rising, or keeps its sign while
+// the values go the other way; next to one of the lowest, only where the search from that one did
+// not converge, for the minimum is most likely the one that it found. A face with more free
+// parameters is searched from the starts, held on it. Where the best point of a face is no minimum
+// of the box, for the gradient leads away from the face, and it is better than every end so far,
+// the box is searched from there too.
 //
 // An end replaces the best so far only where it is lower beyond rounding at another point, or the
 // same point reached by a search that converged where the other did not: a start that finds the
-// same maximum again changes nothing. The end kept is a success where its search converged, or
-// where it stands at a minimum over its free parameters whatever its steps were; its iterations
-// are those of every search.
+// same maximum again changes nothing. Where ends at other points are as low within rounding, as
+// on a plateau, one whose search converged replaces one whose search did not. The end kept is a
+// success where its search converged, or where it stands at a minimum over its free parameters
+// whatever its steps were; its iterations are those of every search.
 //
-// With S starts and F faces searched (those named and at most two for each parameter), a fit runs
-// at most S + F (m + 1) trust-region searches, m being `face_minima` or S for a face with more
-// than one free parameter, and F (`face_samples` + 3) further evaluations; each search makes at
-// most 11 evaluations an iteration.
-inline constexpr int face_samples = 16;
+// Each face is searched once, so there are at most S + F (m + 1) trust-region searches for S
+// starts and F faces, where m is `face_minima` (S for a face with more than one free parameter):
+// m along each face and one from its best into the box. Each search makes at most
+// 1 + 11 x its iteration limit evaluations of the objective; each face with one free parameter
+// costs `face_samples` + 3 more, any other face 2, and the end kept 1, each judgement of where an
+// end stands (one a face, and the end kept) up to 80 more along a ridge (see `standing_at`).
+inline constexpr int face_samples = 32;
 inline constexpr int face_minima = 3;
 
 TrustRegionResult best_in_box(const BoxSearch& search);

@@ -13,6 +13,9 @@ constexpr int most_trials = 11;
 constexpr double sufficient_decrease = 1e-4F;
 // A change of the objective below this share of it is lost in rounding.
 constexpr double rounding_noise = 1e-12;
+// Rounds of inverse iteration for a direction of least curvature, and probes along it each way.
+constexpr int flattest_rounds = 4;
+constexpr int most_probes = 40;
 
 // A point and the objective there, with its Hessian made positive definite over the parameters
 // that are free to move.
@@ -270,6 +273,78 @@ double radius_factor(const Iterate& from, const Iterate& next) {
     return error >= 0.75 * std::abs(next.value) ? 0.5 : 1;
 }
 
+// The direction of least curvature over the free parameters, in their units, by inverse iteration
+// with the Hessian as raised, which has the same eigenvectors as the exact one.
+std::optional<Vector> flattest_direction(const TrustRegionProblem& problem, const Iterate& at) {
+    const Matrix raised = in_units(at.hessian, at.units);
+    Vector direction{};
+    for (std::size_t i = 0; i < problem.size; ++i) {
+        direction[i] = at.held[i] ? 0 : 1;
+    }
+    for (int round = 0; round < flattest_rounds; ++round) {
+        const auto next = solve_over_free_parameters(raised, direction, problem.size, at.held);
+        const double length = next ? norm(*next) : 0;
+        if (!(length > 0) || !std::isfinite(length)) {
+            return std::nullopt;
+        }
+        direction = divided(*next, {length, length, length});
+    }
+    return direction;
+}
+
+// Whether a point along the direction (in units), from a short step out to the bounds, is lower
+// beyond rounding. At most 2 x `most_probes` evaluations.
+bool lower_along(const TrustRegionProblem& problem, const Iterate& at, const Vector& direction) {
+    for (const double sign : {1.0, -1.0}) {
+        double reach = problem.step_tolerance;
+        for (int probe = 0; probe < most_probes; ++probe, reach *= 4) {
+            Vector point = at.point;
+            for (std::size_t i = 0; i < problem.size; ++i) {
+                point[i] += sign * reach * direction[i] * at.units[i];
+            }
+            const Vector inside = clamp_into(problem.bounds, point);
+            const double value = problem.objective(inside).value;
+            if (std::isfinite(value) && value < at.value - rounding_noise * std::abs(at.value)) {
+                return true;
+            }
+            if (inside != point) {
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+// Where the exact Hessian is not positive definite only because its curvature along a ridge is lost
+// in rounding, as where -ln L is in the millions, Newton's step by it says nothing: the point is a
+// minimum if Newton's step by the raised Hessian gains nothing and no point along the ridge is
+// lower.
+bool at_the_bottom_of_a_ridge(const TrustRegionProblem& problem, const Iterate& at) {
+    if (!at.raised || exact_newton_step(problem, at)) {
+        return false;
+    }
+    const auto step = newton_step(problem, at);
+    if (!step || !is_short(problem, at, *step)) {
+        return false;
+    }
+    Matrix free_block = in_units(at.exact_hessian, at.units);
+    for (std::size_t i = 0; i < problem.size; ++i) {
+        for (std::size_t j = 0; j < problem.size; ++j) {
+            free_block[i][j] = at.held[i] || at.held[j] ? 0 : free_block[i][j];
+        }
+    }
+    const auto eigenvalues = symmetric_eigen(free_block, problem.size);
+    if (!eigenvalues) {
+        return false;
+    }
+    const double largest = std::abs((*eigenvalues)[problem.size - 1]);
+    if ((*eigenvalues)[0] < -rounding_noise * largest) {
+        return false;
+    }
+    const auto ridge = flattest_direction(problem, at);
+    return ridge && !lower_along(problem, at, *ridge);
+}
+
 } // namespace
 
 Expansion in_coordinates(const Expansion& at, const Vector& slope, const Vector& curvature) {
@@ -289,7 +364,8 @@ Standing standing_at(const TrustRegionProblem& problem, const Vector& point) {
     over_free.convergence = ConvergenceTest::free_parameters;
     const Iterate at = evaluate(over_free, point);
     return {at.held, std::isfinite(at.value) && gradient_is_negligible(over_free, at) &&
-                         newton_step_is_negligible(over_free, at)};
+                         (newton_step_is_negligible(over_free, at) ||
+                          at_the_bottom_of_a_ridge(over_free, at))};
 }
 
 bool TrustRegionResult::ends_on_a_bound() const {
