@@ -8,6 +8,7 @@
 
 #include "models/numerics/trust_region.h"
 
+#include <optional>
 #include <vector>
 
 namespace models {
@@ -18,39 +19,52 @@ enum class FaceSide { free, lower, upper };
 // The parameters held on one of their bounds; the others move.
 struct Face {
     std::array<FaceSide, most_parameters> held{};
+    // The best point of the face, where the model knows it in closed form. The face is then not
+    // searched: this point, moved onto the face, is its best.
+    std::optional<Vector> best;
 
-    bool operator==(const Face&) const = default;
+    // One face, however its best is found.
+    bool operator==(const Face& other) const { return held == other.held; }
 };
 
 // A face with one parameter held.
 Face face_of(std::size_t parameter, FaceSide side);
+
+// Which of two ends that are equal within rounding is kept.
+enum class EqualEnds {
+    first,  // a start that finds the same maximum again changes nothing
+    lowest, // the lower, for a model that has always kept the lowest of its fits
+};
 
 struct BoxSearch {
     TrustRegionProblem problem; // in the coordinates of the search
     std::vector<Vector> starts; // searched in turn: the caller's first, then the model's own
     // Searched in every fit, beside those that an end holds a parameter on.
     std::vector<Face> faces;
+    EqualEnds equal_ends = EqualEnds::first;
 };
 
 // The trust region from each start, but for a start within 10 short steps of an earlier one; then
-// along each face named or reached, each once. A face with one free parameter is sampled at
-// `face_samples` + 1 points, evenly in the search's coordinates (on a ratio scale where both its
-// bounds are above 0), and searched from its samples that lie lower than their neighbours, at most
-// `face_minima` of them, the lowest first, each moved to the vertex of the parabola through it and
-// its neighbours. A face with more free parameters is searched from the starts, held on it. Where
-// the best point of a face is no minimum of the box, since the gradient leads away from the face,
-// the box is searched from there, unless an end is lower already.
+// along each face named or reached, each once. A face whose best the model gives is not searched.
+// A face with one free parameter is sampled at `face_samples` + 1 points, evenly in the search's
+// coordinates (on a ratio scale where both its bounds are above 0), and searched from its samples
+// that lie lower than their neighbours, at most `face_minima` of them, the lowest first, each
+// moved to the vertex of the parabola through it and its neighbours. A face with more free
+// parameters is searched from the starts, held on it. Where the best point of a face is no minimum
+// of the box, since the gradient leads away from the face, the box is searched from there, unless
+// an end is lower already.
 //
 // An end replaces the best so far only where it is lower beyond rounding at another point, or the
-// same point reached by a search that converged where the other did not: a start that finds the
-// same maximum again changes nothing. The end kept is a success where its search converged, or
-// where it stands at a minimum over its free parameters whatever its steps were; its iterations
-// are those of every search.
+// same point reached by a search that converged where the other did not. Of two that are equal
+// within rounding, and converged alike, the first is kept (a start that finds the same maximum
+// again changes nothing), or the lower as `equal_ends` says. The end kept is a success where its
+// search converged, or where it stands at a minimum over its free parameters whatever its steps
+// were; its iterations are those of every search.
 //
 // With S starts and F faces searched (those named and at most two for each parameter), a fit runs
-// at most S + F (m + 1) trust-region searches, m being `face_minima` or S for a face with more
-// than one free parameter, and F (`face_samples` + 3) further evaluations; each search makes at
-// most 11 evaluations an iteration.
+// at most S + F (m + 1) trust-region searches, m being `face_minima`, S for a face with more than
+// one free parameter, or 0 for a face whose best is given, and F (`face_samples` + 2) further
+// evaluations; each search makes at most 11 evaluations an iteration.
 inline constexpr int face_samples = 16;
 inline constexpr int face_minima = 3;
 

@@ -69,10 +69,13 @@ struct TrustRegionResult {
 TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const Vector& start);
 
 // What the search makes of a point as an end: the parameters held there, and whether it stands at
-// a minimum over the others, with their gradient negligible and Newton's step from there too.
+// a minimum over the others, with their gradient negligible and Newton's step from there too; with
+// the objective and its gradient there.
 struct Standing {
     HeldParameters held{};
     bool at_a_minimum = false;
+    double value = 0;
+    Vector gradient{};
 };
 
 Standing standing_at(const TrustRegionProblem& problem, const Vector& point);
