@@ -68,6 +68,42 @@ TEST(BoxSearch, AStartThatFindsTheSameMinimumChangesNothing) {
     EXPECT_EQ(best.iterations, first.iterations + second.iterations);
 }
 
+TEST(BoxSearch, OfEqualEndsKeepsTheFirstOrTheLowest) {
+    // Two searches that end in the same well, the later a little lower.
+    const TrustRegionProblem problem = wells_in_box();
+    const TrustRegionResult earlier = trust_region_minimum(problem, {-0.7, 0.1});
+    const TrustRegionResult later = trust_region_minimum(problem, {-1.5, 2});
+    ASSERT_LT(later.value, earlier.value);
+    BoxSearch search{.problem = problem, .starts = {{-0.7, 0.1}, {-1.5, 2}}};
+    EXPECT_EQ(best_in_box(search).point, earlier.point);
+    search.equal_ends = EqualEnds::lowest;
+    EXPECT_EQ(best_in_box(search).point, later.point);
+}
+
+TEST(BoxSearch, TakesTheBestOfAFaceWhereTheModelGivesItForOneEvaluation) {
+    // With y's upper bound at 0.2, the search from x = 1.5 ends in the shallow well on that face.
+    // Given the face's best, in the deeper well, the box search evaluates it once and keeps it.
+    TrustRegionProblem problem = wells_in_box();
+    problem.bounds.upper[1] = 0.2;
+    int evaluations = 0;
+    problem.objective = [&](const Vector& point) {
+        ++evaluations;
+        return tilted_wells(point);
+    };
+    const TrustRegionResult alone = trust_region_minimum(problem, {1.5, 0.1});
+    expect_close(elements(alone.point), {shallow_well, 0.2, 0}, 1e-6);
+    const int searching = evaluations;
+
+    evaluations = 0;
+    const Face upper_y{.held = {FaceSide::free, FaceSide::upper}, .best = Vector{deep_well, 3}};
+    const TrustRegionResult best =
+        best_in_box({.problem = problem, .starts = {{1.5, 0.1}}, .faces = {upper_y}});
+    EXPECT_EQ(best.flag, ResultFlag::success);
+    EXPECT_EQ(best.point, (Vector{deep_well, 0.2, 0})); // moved onto the face
+    EXPECT_TRUE(best.held[1]);
+    EXPECT_EQ(evaluations, searching + 1);
+}
+
 TEST(BoxSearch, ASearchStandingAtTheMinimumSucceedsWhateverItsSteps) {
     // One iteration allowed: the search stops at its start, which is the minimum.
     const TrustRegionProblem problem = wells_in_box(1);

@@ -212,7 +212,12 @@ TEST(LittlewoodVerrall, KeepsTheBestOfTheFitsFromItsStarts) {
     EXPECT_LT(lv_best_estimate(bound, LvForm::quadratic, 100).beta1, 1e-6);
 }
 
-// -ln L at (beta0, beta1) with the alpha that is most likely there, from the density.
+// The bounds of the fit: of alpha, and of beta0 and beta1 in mean times.
+constexpr double lv_least = 1e-10F;
+constexpr double lv_most = 1e10;
+
+// -ln L at (beta0, beta1) with the alpha that is most likely there within its bounds, from the
+// density. -ln L is convex in alpha, so that is the nearest bound where the best lies beyond.
 double lv_profile(Series times, LvForm form, double beta0, double beta1) {
     const auto n = static_cast<double>(times.size());
     double spread = 0;
@@ -222,8 +227,49 @@ double lv_profile(Series times, LvForm form, double beta0, double beta1) {
         spread += std::log1p(times[i] / psi);
         log_psi += std::log(psi);
     }
-    const double alpha = n / spread;
+    const double alpha = std::clamp(n / spread, lv_least, lv_most);
     return -n * std::log(alpha) + log_psi + (alpha + 1) * spread;
+}
+
+// The lowest point of the profile over the bounds of the fit.
+struct LvBoxBest {
+    double objective;
+    bool at_corner; // beta0 and beta1 both on their lower bounds
+};
+
+// On a grid of 8 points a decade of beta0 and beta1, their bounds included, and then on grids
+// around the lowest point, each a tenth as coarse as the one before.
+LvBoxBest lv_best_of_the_bounds(Series times, LvForm form) {
+    const double mean = sum(times) / static_cast<double>(times.size());
+    const double lowest = std::log(lv_least);
+    const double highest = std::log(lv_most);
+    const auto beta = [&](double log_share) {
+        return std::clamp(mean * std::exp(log_share), lv_least * mean, lv_most * mean);
+    };
+    double step = std::log(10.0) / 8;
+    int reach = static_cast<int>(std::ceil((highest - lowest) / step));
+    double best_u0 = lowest;
+    double best_u1 = lowest;
+    double best = infinity;
+    for (int zoom = 0; zoom < 5; ++zoom) {
+        const double from_u0 = zoom == 0 ? lowest : best_u0 - reach * step;
+        const double from_u1 = zoom == 0 ? lowest : best_u1 - reach * step;
+        for (int i = 0; i <= 2 * reach; ++i) {
+            for (int j = 0; j <= 2 * reach; ++j) {
+                const double u0 = std::clamp(from_u0 + i * step, lowest, highest);
+                const double u1 = std::clamp(from_u1 + j * step, lowest, highest);
+                const double value = lv_profile(times, form, beta(u0), beta(u1));
+                if (value < best) {
+                    best = value;
+                    best_u0 = u0;
+                    best_u1 = u1;
+                }
+            }
+        }
+        step /= 10;
+        reach = 10;
+    }
+    return {best, best_u0 == lowest && best_u1 == lowest};
 }
 
 // Where the program picks the start. The expected -ln L come from SciPy's search of the profile
@@ -257,13 +303,14 @@ TEST(LittlewoodVerrall, FitsFromTheRegressionStartAndBothFacesOfTheBounds) {
     EXPECT_LT(corner.beta0 + corner.beta1, 1e-4 * sum(long_quadratic) / 400);
 }
 
-// -ln L at one point, from the density alpha psi^alpha / (x + psi)^(alpha + 1).
+// -ln L at one point, from the density alpha psi^alpha / (x + psi)^(alpha + 1), as
+// -ln alpha + (alpha + 1) ln(1 + x / psi) + ln psi, which holds its digits where alpha is huge.
 double lv_negative_log_likelihood(Series times, LvForm form, double alpha, double beta0,
                                   double beta1) {
     double value = 0;
     for (std::size_t i = 0; i < times.size(); ++i) {
         const double psi = beta0 + beta1 * std::pow(i + 1.0, static_cast<int>(form));
-        value -= std::log(alpha) + alpha * std::log(psi) - (alpha + 1) * std::log(times[i] + psi);
+        value += -std::log(alpha) + (alpha + 1) * std::log1p(times[i] / psi) + std::log(psi);
     }
     return value;
 }
@@ -360,6 +407,97 @@ TEST(LittlewoodVerrall, KeepsTheMaximumWhereATimeIsTinyButNotZero) {
     expect_close({best.alpha, best.beta0, best.beta1}, {5.914255, 5.809326, 11.588769},
                  search_tolerance);
     expect_close({best.objective}, {62.755364}, 1e-7);
+}
+
+// Every way that the library fits maximum likelihood, judged by the profile over the bounds of the
+// fit in six units: the program's starts, QOLMAR's offered start, and typed starts at QOLMAR's
+// limits and just inside them. Each succeeds at the lowest -ln L of the bounds, or, where that is
+// the corner, is refused: the likelihood rises on beyond it. The issue's own figures, in the unit
+// of the times as given, check the profile.
+TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
+    const std::vector<double> growth_in_bursts =
+        times_factor({0.02756, 0.672,  0.0593, 0.7788, 0.2505, 8.121, 0.7348, 27.02,  0.3393,
+                      0.1511,  0.5288, 57.44,  1.889,  17.7,   4.449, 7.24,   0.1942, 1.556,
+                      8.063,   4.186,  40.88,  7.675,  7.328,  28.78, 11.56,  9.566,  9.059,
+                      21.24,   218.6,  146.9,  8.961,  498.7,  1.54,  23.97,  48.03},
+                     0.1);
+    const struct {
+        const char* name;
+        std::vector<double> times;
+        LvForm form;
+        double best; // -ln L, or that of the corner where it is the best
+    } cases[] = {
+        // The search from every start climbed towards the exponential limit, to 2.868.
+        {"a time below the least psi", {1, 1e-12, 2}, LvForm::linear, -10.128779},
+        {"a time below the least psi, quadratic", {1, 1e-12, 2}, LvForm::quadratic, -9.681553},
+        // The fit of the zeros themselves used to end at 27.217.
+        {"zeros read as 1e-300",
+         {5, 6, 3, 1e-300, 1e-300, 1e-300, 2, 1e-300, 6, 1, 1, 2, 3, 7},
+         LvForm::linear,
+         -18.067601},
+        // The program's three starts ended at 18.2875.
+        {"the best on the face of beta1",
+         {23.15048, 63.63225, 2.3266, 2.83834, 0.001},
+         LvForm::linear,
+         18.021137},
+        {"the best on the face of beta1, quadratic",
+         {23.15048, 63.63225, 2.3266, 2.83834, 0.001},
+         LvForm::quadratic,
+         18.021147},
+        // From (1e7, 1e7) the search stopped on the ridge towards the exponential limit, 9.49
+        // above the best.
+        {"growth in bursts", growth_in_bursts, LvForm::quadratic, 40.111596},
+    };
+    const double units[] = {0.1, 1.0 / 7, 1, 24, 3600, 86400};
+    for (const auto& [name, given, form, best] : cases) {
+        SCOPED_TRACE(name);
+        const LvBoxBest box = lv_best_of_the_bounds(given, form);
+        expect_close({box.objective}, {best}, 1e-6);
+        for (const double unit : units) {
+            SCOPED_TRACE(unit);
+            const std::vector<double> times = times_factor(given, unit);
+            const double lowest =
+                box.objective + static_cast<double>(times.size()) * std::log(unit);
+            std::vector<LvEstimate> fits{
+                lv_best_estimate(times, form, 1000), lv_best_estimate(times, form, 100),
+                lv_estimate(times, form, lv_regression_start(times, form), 1000)};
+            for (const double beta0 : {1e-7, 1.1e-7, 0.9e7, 1e7}) {
+                for (const double beta1 : {1e-7, 1.1e-7, 0.9e7, 1e7}) {
+                    fits.push_back(lv_estimate(times, form, {beta0, beta1}, 1000));
+                }
+            }
+            for (const LvEstimate& fit : fits) {
+                if (box.at_corner) {
+                    EXPECT_EQ(fit.flag, ResultFlag::not_appropriate);
+                    continue;
+                }
+                EXPECT_EQ(fit.flag, ResultFlag::success);
+                const double objective =
+                    lv_negative_log_likelihood(times, form, fit.alpha, fit.beta0, fit.beta1);
+                EXPECT_NEAR(objective, lowest, 1e-6 * std::abs(lowest));
+                EXPECT_NEAR(fit.objective, objective, 1e-9 * std::abs(lowest));
+            }
+        }
+    }
+}
+
+// Times no more scattered than exponential ones: the likelihood rises towards the exponential
+// limit, and the best point of the bounds lies on those of alpha and beta0.
+TEST(LittlewoodVerrall, StaysOnTheBoundsWhereTheTimesShowNoGrowth) {
+    const std::vector<double> times{5, 7, 6, 4, 8, 6, 5, 7, 6, 5, 7, 4};
+    const double mean = sum(times) / 12;
+    for (const auto form : {LvForm::linear, LvForm::quadratic}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        const LvBoxBest box = lv_best_of_the_bounds(times, form);
+        EXPECT_FALSE(box.at_corner);
+        for (const LvEstimate& fit :
+             {lv_best_estimate(times, form, 1000),
+              lv_estimate(times, form, lv_regression_start(times, form), 1000)}) {
+            EXPECT_EQ(fit.flag, ResultFlag::success);
+            expect_close({fit.alpha, fit.beta0}, {lv_most, lv_most * mean}, 1e-9);
+            expect_close({fit.objective}, {box.objective}, 1e-9);
+        }
+    }
 }
 
 // The bounds of beta0 and beta1 are in mean times, so no fit, even one that reaches them, depends

@@ -167,28 +167,33 @@ bool lower_beyond_rounding(double value, double than) {
     return value < than - rounding * std::max(std::abs(value), std::abs(than));
 }
 
-bool is_better(const TrustRegionProblem& problem, const TrustRegionResult& candidate,
-               const TrustRegionResult& incumbent) {
+bool is_better(const TrustRegionProblem& problem, EqualEnds equal_ends,
+               const TrustRegionResult& candidate, const TrustRegionResult& incumbent) {
     if (!std::isfinite(candidate.value)) {
         return false;
     }
     if (!std::isfinite(incumbent.value)) {
         return true;
     }
-    const bool converged_instead =
-        incumbent.flag != ResultFlag::success && candidate.flag == ResultFlag::success;
+    const bool converged = candidate.flag == ResultFlag::success;
+    const bool incumbent_converged = incumbent.flag == ResultFlag::success;
+    const bool converged_instead = converged && !incumbent_converged;
+    const bool lower = equal_ends == EqualEnds::lowest && candidate.value < incumbent.value &&
+                       (converged || !incumbent_converged);
     if (is_same_point(problem, incumbent.point, candidate.point)) {
-        return converged_instead;
+        return converged_instead || lower;
     }
     // On a plateau, or where rounding hides the slope, ends at other points may be as low: one
     // whose search converged stands for them.
     return lower_beyond_rounding(candidate.value, incumbent.value) ||
-           (converged_instead && !lower_beyond_rounding(incumbent.value, candidate.value));
+           (!lower_beyond_rounding(incumbent.value, candidate.value) &&
+            (converged_instead || lower));
 }
 
 // The searches so far, and the best of their ends.
 struct Ends {
     const TrustRegionProblem& problem;
+    EqualEnds equal_ends;
     std::vector<TrustRegionResult> all;
     int iterations = 0;
 
@@ -200,7 +205,7 @@ struct Ends {
     [[nodiscard]] const TrustRegionResult& best() const {
         const TrustRegionResult* best = &all.front();
         for (const TrustRegionResult& end : all) {
-            if (is_better(problem, end, *best)) {
+            if (is_better(problem, equal_ends, end, *best)) {
                 best = &end;
             }
         }
@@ -208,9 +213,9 @@ struct Ends {
     }
 };
 
-// Whether the gradient at a point of a face leads into the box along some held parameter.
-bool leads_into_the_box(const TrustRegionProblem& problem, const Face& face, const Vector& point) {
-    const Vector gradient = problem.objective(point).gradient;
+// Whether a gradient at a point of a face leads into the box along some held parameter.
+bool leads_into_the_box(const TrustRegionProblem& problem, const Face& face,
+                        const Vector& gradient) {
     for (std::size_t i = 0; i < problem.size; ++i) {
         if ((face.held[i] == FaceSide::lower && gradient[i] < 0) ||
             (face.held[i] == FaceSide::upper && gradient[i] > 0)) {
@@ -220,10 +225,14 @@ bool leads_into_the_box(const TrustRegionProblem& problem, const Face& face, con
     return false;
 }
 
-// The best end on the face; where that leads into the box, the end of the search from there.
-void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
+// The best point of a face: the model's, or the best end of the searches along it.
+std::optional<TrustRegionResult> best_on_face(const BoxSearch& search, const Face& face,
+                                              int& iterations) {
     const TrustRegionProblem face_problem = on_face(search.problem, face);
-    Ends on_face_ends{face_problem};
+    if (face.best) {
+        return TrustRegionResult{.point = clamp_into(face_problem.bounds, *face.best)};
+    }
+    Ends on_face_ends{face_problem, search.equal_ends};
     std::vector<Vector> converged_from;
     for (const FaceStart& start : face_starts(search, face_problem, face)) {
         if (start.instead_of &&
@@ -237,31 +246,42 @@ void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
         on_face_ends.add(end);
     }
     if (on_face_ends.all.empty()) {
+        return std::nullopt;
+    }
+    iterations += on_face_ends.iterations;
+    return on_face_ends.best();
+}
+
+// The best end on the face; where that leads into the box, the end of the search from there.
+void search_face(const BoxSearch& search, const Face& face, Ends& ends) {
+    std::optional<TrustRegionResult> face_best = best_on_face(search, face, ends.iterations);
+    if (!face_best) {
         return;
     }
-    ends.iterations += on_face_ends.iterations;
-    TrustRegionResult face_best = on_face_ends.best();
-    if (std::isfinite(face_best.value) &&
-        leads_into_the_box(search.problem, face, face_best.point)) {
+    const Standing standing = standing_at(search.problem, face_best->point);
+    face_best->value = standing.value;
+    face_best->held = standing.held;
+    face_best->iterations = 0;
+    if (std::isfinite(standing.value) &&
+        leads_into_the_box(search.problem, face, standing.gradient)) {
         // Lower points lie inside. They are sought from there only where that point would
         // otherwise be the answer: from a worse one, this is one more start.
-        if (ends.all.empty() || is_better(search.problem, face_best, ends.best())) {
-            ends.add(trust_region_minimum(search.problem, face_best.point));
+        if (ends.all.empty() ||
+            is_better(search.problem, search.equal_ends, *face_best, ends.best())) {
+            ends.add(trust_region_minimum(search.problem, face_best->point));
         }
         return;
     }
-    face_best.iterations = 0;
-    face_best.held = standing_at(search.problem, face_best.point).held;
-    ends.add(face_best);
+    ends.add(*face_best);
 }
 
 // The end kept, flagged by where it stands in the whole box.
 TrustRegionResult as_found(const TrustRegionProblem& problem, const Ends& ends) {
     TrustRegionResult best = ends.best();
-    const Standing standing = standing_at(problem, best.point);
-    best.held = standing.held;
-    if (best.flag != ResultFlag::success && standing.at_a_minimum) {
-        best.flag = ResultFlag::success;
+    if (best.flag != ResultFlag::success) {
+        const Standing standing = standing_at(problem, best.point);
+        best.held = standing.held;
+        best.flag = standing.at_a_minimum ? ResultFlag::success : best.flag;
     }
     best.iterations = ends.iterations;
     return best;
@@ -277,7 +297,7 @@ Face face_of(std::size_t parameter, FaceSide side) {
 
 // The faces named, then each that an end holds a parameter on, as the ends come: each once.
 TrustRegionResult best_in_box(const BoxSearch& search) {
-    Ends ends{search.problem};
+    Ends ends{search.problem, search.equal_ends};
     std::vector<Vector> searched;
     for (const Vector& start : search.starts) {
         const auto is_start = [&](const Vector& from) {

@@ -363,9 +363,12 @@ Standing standing_at(const TrustRegionProblem& problem, const Vector& point) {
     TrustRegionProblem over_free = problem;
     over_free.convergence = ConvergenceTest::free_parameters;
     const Iterate at = evaluate(over_free, point);
-    return {at.held, std::isfinite(at.value) && gradient_is_negligible(over_free, at) &&
-                         (newton_step_is_negligible(over_free, at) ||
-                          at_the_bottom_of_a_ridge(over_free, at))};
+    return {.held = at.held,
+            .at_a_minimum = std::isfinite(at.value) && gradient_is_negligible(over_free, at) &&
+                            (newton_step_is_negligible(over_free, at) ||
+                             at_the_bottom_of_a_ridge(over_free, at)),
+            .value = at.value,
+            .gradient = at.gradient};
 }
 
 bool TrustRegionResult::ends_on_a_bound() const {

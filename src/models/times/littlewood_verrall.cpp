@@ -1,11 +1,12 @@
 #include "models/times/littlewood_verrall.h"
 
+#include "models/numerics/box_search.h"
 #include "models/numerics/eigenvalues.h"
 #include "models/numerics/special_functions.h"
-#include "models/numerics/trust_region.h"
 #include "models/times/next_time.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace models {
 namespace {
@@ -114,51 +115,68 @@ Vector natural_units(const Vector& parameters, double growth) {
     return {alpha, beta0 + beta1, beta0 / growth + beta1};
 }
 
-} // namespace
+// The regression start and the two faces of the bounds.
+std::vector<LvStart> own_starts(Series times, LvForm form) {
+    const double mean = mean_time(times);
+    const double growth = mean_growth(form, static_cast<double>(times.size()));
+    return {lv_regression_start(times, form), {mean, 0}, {0, mean / growth}};
+}
 
-LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations) {
+// The corner of the box. -ln L is convex in alpha, so the best point there has the alpha that is
+// most likely at the corner's psi.
+Face corner(Series times, LvForm form, const Box& bounds) {
+    return {.held = {FaceSide::free, FaceSide::lower, FaceSide::lower},
+            .best = starting_point(times, form, {}, bounds)};
+}
+
+// The best point of the box: from each start, along each face that a search ends on, and at the
+// corner. A time below the lower limit of psi can make the corner the best point of the box, which
+// is no maximum, for the likelihood goes on rising beyond it.
+LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& starts,
+                    EqualEnds equal_ends, int max_iterations) {
     if (!can_be_fitted(times) || holds_a_zero_time(times)) {
         return {.flag = ResultFlag::not_appropriate, .form = form};
     }
     const double growth = mean_growth(form, static_cast<double>(times.size()));
     const Box bounds = bounds_for(times);
-    const TrustRegionProblem problem{
-        .objective = [&](const Vector& point) { return likelihood(times, form, point); },
-        .size = parameter_count,
-        .bounds = bounds,
-        .max_iterations = max_iterations,
-        .step_tolerance = 1e-4F,
-        .gradient_tolerance = 1e-8F,
-        .units = [&](const Vector& point) { return natural_units(point, growth); }};
-    const auto minimum = trust_region_minimum(problem, starting_point(times, form, start, bounds));
-    const LvEstimate estimate{.flag = minimum.flag,
-                              .form = form,
-                              .alpha = minimum.point[0],
-                              .beta0 = minimum.point[1],
-                              .beta1 = minimum.point[2],
-                              .iterations = minimum.iterations,
-                              .objective = minimum.value};
-    if (estimate.flag == ResultFlag::success &&
-        is_at_corner(estimate.beta0, estimate.beta1, bounds)) {
-        return {
-            .flag = ResultFlag::not_appropriate, .form = form, .iterations = minimum.iterations};
+    BoxSearch search{
+        .problem = {
+            .objective = [&](const Vector& point) { return likelihood(times, form, point); },
+            .size = parameter_count,
+            .bounds = bounds,
+            .max_iterations = max_iterations,
+            .step_tolerance = 1e-4F,
+            .gradient_tolerance = 1e-8F,
+            .units = [&](const Vector& point) { return natural_units(point, growth); }},
+        .faces = {corner(times, form, bounds)},
+        .equal_ends = equal_ends};
+    for (const LvStart start : starts) {
+        search.starts.push_back(starting_point(times, form, start, bounds));
     }
-    return estimate;
+    const TrustRegionResult best = best_in_box(search);
+    if (is_at_corner(best.point[1], best.point[2], bounds)) {
+        return {.flag = ResultFlag::not_appropriate, .form = form, .iterations = best.iterations};
+    }
+    return {.flag = best.flag,
+            .form = form,
+            .alpha = best.point[0],
+            .beta0 = best.point[1],
+            .beta1 = best.point[2],
+            .iterations = best.iterations,
+            .objective = best.value};
 }
 
+} // namespace
+
+LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations) {
+    std::vector<LvStart> starts{start};
+    std::ranges::copy(own_starts(times, form), std::back_inserter(starts));
+    return best_fit(times, form, starts, EqualEnds::first, max_iterations);
+}
+
+// It has always kept the lowest -ln L of its fits.
 LvEstimate lv_best_estimate(Series times, LvForm form, int max_iterations) {
-    const double mean = mean_time(times);
-    const double growth = mean_growth(form, static_cast<double>(times.size()));
-    const LvStart faces[] = {{mean, 0}, {0, mean / growth}};
-    LvEstimate best = lv_estimate(times, form, lv_regression_start(times, form), max_iterations);
-    for (const LvStart start : faces) {
-        const LvEstimate fit = lv_estimate(times, form, start, max_iterations);
-        if (fit.flag == ResultFlag::success &&
-            (best.flag != ResultFlag::success || fit.objective < best.objective)) {
-            best = fit;
-        }
-    }
-    return best;
+    return best_fit(times, form, own_starts(times, form), EqualEnds::lowest, max_iterations);
 }
 
 bool lv_is_at_corner(const LvEstimate& estimate, Series times) {

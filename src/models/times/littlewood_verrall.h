@@ -30,20 +30,23 @@ struct LvEstimate {
 };
 
 // The maximum-likelihood fit. alpha lies in [1e-10, 1e10], and beta0 and beta1, which are times,
-// in that range times the mean of the times: so the same data in any unit give the same fit. A
-// search that ends at the corner (see `lv_is_at_corner`) has found no maximum: `not_appropriate`.
+// in that range times the mean of the times: so the same data in any unit give the same fit. The
+// box is searched from the caller's start and from the three of `lv_best_estimate`, along each face
+// that a search ends on, and at the corner (see `lv_is_at_corner`); the lowest -ln L is kept, the
+// first of those equal within rounding, so that a start that finds the maximum keeps its fit. Where
+// the corner is the lowest, the likelihood has no maximum within the bounds: `not_appropriate`.
 // Nor is there one where a time is 0, from any start: `not_appropriate` without a search.
 LvEstimate lv_estimate(Series times, LvForm form, LvStart start, int max_iterations);
 
-// For callers that leave the start to the library: the fits from `lv_regression_start` and from
-// the two faces of the bounds, (mean time, 0) and (0, mean time / mean of i^form), and of those
-// that succeeded the one with the lowest -ln L; if none did, the fit from the regression start.
+// For callers that leave the start to the library: the same search from `lv_regression_start` and
+// the two faces of the bounds, (mean time, 0) and (0, mean time / mean of i^form), keeping the
+// lowest of the ends that are equal within rounding.
 LvEstimate lv_best_estimate(Series times, LvForm form, int max_iterations);
 
-// Whether a fit ended with both beta0 and beta1 on their lower bounds, where the search never left
-// a start there or a maximum lies beyond them. Neither is a maximum of the fit. A real one may lie
-// close to the corner, with beta0 + beta1 a tiny part of the mean time, where the first times are
-// tiny against it.
+// Whether a fit ended with both beta0 and beta1 on their lower bounds. Where that corner is the
+// best point of the bounds, as where a time lies below the least psi that they allow, the
+// likelihood rises on beyond it: it is no maximum. A real one may lie close to the corner, with
+// beta0 + beta1 a tiny part of the mean time, where the first times are tiny against it.
 bool lv_is_at_corner(const LvEstimate& estimate, Series times);
 
 // The regression of the times on i^form, with alpha = 2 so that the mean is psi itself.
