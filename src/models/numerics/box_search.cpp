@@ -105,18 +105,31 @@ bool lower_beyond_rounding(double value, double than) {
     return value < than - rounding * std::max(std::abs(value), std::abs(than));
 }
 
+// The best end so far, and the lowest value of the ends at its point: the same maximum found again
+// leaves the end as it was, but a search that ends lower than that end only, not than the others
+// at its point, is no better either.
+struct Incumbent {
+    const TrustRegionResult* end;
+    double lowest;
+};
+
 bool is_better(const TrustRegionProblem& problem, const TrustRegionResult& candidate,
-               const TrustRegionResult& incumbent) {
+               const Incumbent& incumbent) {
     if (!std::isfinite(candidate.value)) {
         return false;
     }
-    if (!std::isfinite(incumbent.value)) {
+    if (!std::isfinite(incumbent.lowest)) {
         return true;
     }
-    if (is_same_point(problem, incumbent.point, candidate.point)) {
-        return incumbent.flag != ResultFlag::success && candidate.flag == ResultFlag::success;
+    const bool converged_instead =
+        incumbent.end->flag != ResultFlag::success && candidate.flag == ResultFlag::success;
+    if (is_same_point(problem, incumbent.end->point, candidate.point)) {
+        return converged_instead;
     }
-    return lower_beyond_rounding(candidate.value, incumbent.value);
+    // Where the maximum is a ridge, as where there are no more counts than parameters, ends at
+    // other points are as low within rounding: one that converged is kept over one that did not.
+    return lower_beyond_rounding(candidate.value, incumbent.lowest) ||
+           (converged_instead && !lower_beyond_rounding(incumbent.lowest, candidate.value));
 }
 
 // The searches so far, and the best of their ends.
@@ -131,13 +144,16 @@ struct Ends {
     }
 
     [[nodiscard]] const TrustRegionResult& best() const {
-        const TrustRegionResult* best = &all.front();
+        Incumbent best{&all.front(), all.front().value};
         for (const TrustRegionResult& end : all) {
-            if (is_better(problem, end, *best)) {
-                best = &end;
+            const bool same_point = is_same_point(problem, best.end->point, end.point);
+            if (is_better(problem, end, best)) {
+                best = {&end, same_point ? std::min(best.lowest, end.value) : end.value};
+            } else if (same_point && std::isfinite(end.value)) {
+                best.lowest = std::min(best.lowest, end.value);
             }
         }
-        return *best;
+        return *best.end;
     }
 };
 

@@ -39,13 +39,14 @@ struct BoxSearch {
 // searched from the starts, held on it. Where the best point of a face is no minimum of the box,
 // for the gradient leads away from the face, the box is searched from there too.
 //
-// An end replaces the best so far only where it is lower beyond rounding at another point, or the
-// same point reached by a search that converged where the other did not: a start that finds the
-// same maximum again changes nothing. The end kept is a success where its search converged, or
-// where it stands at a minimum over its free parameters whatever its steps were; its iterations
-// are those of every search. Each face is searched once, so there are at most S + F (m + 1) + F'
-// trust-region searches for S starts and F faces, where m is `face_minima` and F' counts the faces
-// whose best leads into the box.
+// An end replaces the best so far only where it is lower beyond rounding at another point, and
+// than every end found at the best's point, or where its search converged and the best's did not,
+// at the same point or, on a ridge of maxima, at another as low within rounding: a start that
+// finds the same maximum again changes nothing. The end kept is a success where its search
+// converged, or where it stands at a minimum over its free parameters whatever its steps were;
+// its iterations are those of every search. Each face is searched once, so there are at most
+// S + F (m + 1) + F' trust-region searches for S starts and F faces, where m is `face_minima` and
+// F' counts the faces whose best leads into the box.
 inline constexpr int face_samples = 32;
 inline constexpr int face_minima = 3;
 
