@@ -378,6 +378,44 @@ TEST(CountMaxima, GeneralizedPoissonEstimatesAlphaInAnyUnit) {
     }
 }
 
+// Every weight (x / x1)^alpha within e^-10 and e^10.
+double greatest_alpha(Series lengths) {
+    double most_alpha = 1e10;
+    for (const double length : lengths) {
+        if (length != lengths[0]) {
+            most_alpha = std::min(most_alpha, std::abs(10 / std::log(length / lengths[0])));
+        }
+    }
+    return most_alpha;
+}
+
+// With M the failures before each period, as QOLMAR counts the faults corrected, and alpha at its
+// best for each N. For a given N, -ln L is convex in alpha: F ln sum d x^alpha is a log-sum-exp.
+Profiled generalized_poisson_profile(Series counts, Series lengths) {
+    return profile(found_before(counts).back(), [&](double total) {
+        const auto at = [&](double alpha) {
+            return generalized_poisson_surprise(counts, lengths, total, alpha);
+        };
+        return least_of(at, 0, greatest_alpha(lengths), 200).value;
+    });
+}
+
+// -ln L where N has grown without bound: Poisson counts of mean lambda x^alpha, without growth, at
+// lambda = F / sum x^alpha, with alpha at its best.
+double generalized_poisson_unbounded(Series counts, Series lengths) {
+    const double failures = sum(counts);
+    const auto at = [&](double alpha) {
+        double weights = 0;
+        double logs = 0;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            weights += std::pow(lengths[i], alpha);
+            logs += counts[i] * alpha * std::log(lengths[i]);
+        }
+        return failures + failures * std::log(weights / failures) - logs;
+    };
+    return least_of(at, 0, greatest_alpha(lengths), 200).value;
+}
+
 TEST(CountMaxima, GeneralizedPoissonLeavesAFaceOfAlphaForTheMaximumInAnyUnit) {
     // The face alpha = 0 holds a minimum of its own, worse than the limit of an unbounded total,
     // and the maximum lies inside, at N 81.506 and alpha 1.570.
@@ -385,19 +423,7 @@ TEST(CountMaxima, GeneralizedPoissonLeavesAFaceOfAlphaForTheMaximumInAnyUnit) {
     const std::vector<double> lengths{2.87352, 2.5555,  2.8834,  3.01448,
                                       2.13057, 1.55156, 1.57582, 1.39419};
     const std::vector<double> before = found_before(counts);
-    // Every weight (x / x1)^alpha within e^-10 and e^10.
-    double most_alpha = 1e10;
-    for (const double length : lengths) {
-        if (length != lengths[0]) {
-            most_alpha = std::min(most_alpha, std::abs(10 / std::log(length / lengths[0])));
-        }
-    }
-    const Profiled best = profile(before.back(), [&](double total) {
-        const auto at = [&](double alpha) {
-            return generalized_poisson_surprise(counts, lengths, total, alpha);
-        };
-        return least_of(at, 0, most_alpha, 200).value;
-    });
+    const Profiled best = generalized_poisson_profile(counts, lengths);
     ASSERT_NEAR(best.total, 81.506, 1e-3);
     for (const double factor : {0.1, 1 / 7.0, 1.0, 24.0, 3600.0, 86400.0}) {
         // QOLMAR's offered start, others along alpha, and one near the maximum.
@@ -415,6 +441,102 @@ TEST(CountMaxima, GeneralizedPoissonLeavesAFaceOfAlphaForTheMaximumInAnyUnit) {
                 generalized_poisson_surprise(counts, lengths, fit.total_faults.value, fit.alpha),
                 best.value + likelihood_tolerance);
             expect_close({fit.total_faults.value}, {best.total}, search_tolerance);
+        }
+    }
+}
+
+struct GpnCase {
+    const char* name;
+    std::vector<double> counts;
+    std::vector<double> lengths;
+    double start_total;
+    double alpha; // where its search starts
+    ResultFlag flag;
+    bool ridge = false; // a curve of maxima, on which N is any
+};
+
+TEST(CountMaxima, GeneralizedPoissonFindsTheBestOfItsRangeFromFarStarts) {
+    using enum ResultFlag;
+    const std::vector<GpnCase> cases{
+        // Typed starts at QOLMAR's limits of 1e7, or just inside them.
+        {"the best on the corner of the fewest faults and alpha 0, from N 1e7",
+         {8, 8, 5, 0},
+         {0.360832, 0.25468, 0.204493, 0.110189},
+         1e7,
+         0,
+         success},
+        {"a better maximum inside, below the failures found, from alpha 1e7",
+         {6, 1, 3, 6},
+         {0.1, 0.1, 0.1, 10},
+         16.001,
+         1e7,
+         too_few_faults},
+        {"the best on the face of the fewest faults, from far above it",
+         {0, 3, 4, 0},
+         {0.0444701, 0.0310495, 1.469607, 0.4414332},
+         9.99e6,
+         0,
+         success},
+        {"the best on alpha 0, above the failures found, from alpha near 1e7",
+         {20, 25, 8},
+         {0.0568473, 0.0568473, 0.2412128},
+         53.001,
+         9.99e6,
+         success},
+        {"a worse maximum inside than the corner, from N near 1e7",
+         {8, 4, 3, 0},
+         {1.0119252, 1.0119252, 0.5943592, 0.2150696},
+         9.99e6,
+         0,
+         success},
+        {"a burst, from alpha near 1e7",
+         {2, 195, 2, 2, 0},
+         {0.5770681, 0.5770681, 0.1874402, 0.1212979, 0.0057543},
+         201.001,
+         9.99e6,
+         success},
+        // Two counts and three parameters, phi among them: a whole curve of (N, alpha) fits the
+        // counts exactly.
+        {"two periods, from the offered start",
+         {19, 5},
+         {0.052372, 0.1012752},
+         25,
+         0,
+         success,
+         true},
+        {"two periods with no maximum, from the offered start",
+         {12, 12},
+         {0.0137241, 0.0483012},
+         25,
+         0,
+         not_appropriate},
+    };
+    for (const GpnCase& c : cases) {
+        const Profiled best = generalized_poisson_profile(c.counts, c.lengths);
+        const double unbounded = generalized_poisson_unbounded(c.counts, c.lengths);
+        for (const double factor : {0.1, 1 / 7.0, 1.0, 24.0, 3600.0, 86400.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", lengths x " << factor);
+            const GpnEstimate fit =
+                gpn_estimate({.weighting = GpnWeighting::estimated_alpha,
+                              .alpha = c.alpha,
+                              .start_total = c.start_total,
+                              .max_iterations = 300},
+                             {c.counts, times_factor(c.lengths, factor), found_before(c.counts)});
+            EXPECT_EQ(fit.flag, c.flag);
+            if (fit.flag != c.flag) {
+                continue;
+            }
+            if (c.flag == not_appropriate) {
+                EXPECT_GE(best.value, unbounded - likelihood_tolerance);
+                continue;
+            }
+            EXPECT_LT(best.value, unbounded - likelihood_tolerance);
+            EXPECT_LT(generalized_poisson_surprise(c.counts, c.lengths, fit.total_faults.value,
+                                                   fit.alpha),
+                      best.value + likelihood_tolerance);
+            if (!c.ridge) {
+                expect_close({fit.total_faults.value}, {best.total}, search_tolerance);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "models/counts/generalized_poisson.h"
 
+#include "models/numerics/box_search.h"
 #include "models/numerics/eigenvalues.h"
 #include "models/numerics/root_search.h"
 #include "models/numerics/special_functions.h"
@@ -182,22 +183,6 @@ double unbounded_limit(const GpnData& data, double most_alpha) {
     return at(alpha).value;
 }
 
-// The end of a search from one start, `not_appropriate` where it converged no better than the
-// limit of an unbounded total.
-struct Search {
-    TrustRegionResult minimum;
-    ResultFlag flag;
-};
-
-Search search_from(const GpnData& data, const Box& bounds, const Vector& start,
-                   int max_iterations) {
-    const auto minimum = gpn_trust_region_fit(data, bounds, start, max_iterations);
-    const bool refused =
-        minimum.flag == ResultFlag::success &&
-        !beats_unbounded_total(minimum.value, unbounded_limit(data, bounds.upper[1]));
-    return {minimum, refused ? ResultFlag::not_appropriate : minimum.flag};
-}
-
 // The best N for a given alpha, as with a fixed weighting, if the equation has a root within a
 // wide bracket.
 std::optional<double> best_total_at(double alpha, const GpnData& data) {
@@ -213,71 +198,60 @@ std::optional<double> best_total_at(double alpha, const GpnData& data) {
     return root.found() ? std::optional(root.root.x) : std::nullopt;
 }
 
-// The face alpha = 0, and the other, can hold minima of their own, and a search can end on one,
-// at the limit of an unbounded total while the maximum lies inside, or short of convergence from
-// a start far from the data. Such a search is tried again from alphas spread evenly over the
-// range, where the weights span equal shares of e^-10 to e^10, each with the best N for it.
+bool alpha_matters(Series lengths) {
+    return std::ranges::any_of(lengths, [&](double length) { return length != lengths[0]; });
+}
+
+// The face alpha = 0, and the other, can hold minima of their own, and a search from a start far
+// from the data can end on a face, or at the limit of an unbounded total, while the maximum lies
+// elsewhere. So the caller's start is followed by alphas spread evenly over the range, where the
+// weights span equal shares of e^-10 to e^10, each with the best N for it, or the fewest faults
+// where no N within the bracket is best.
 constexpr int further_starts = 8;
 
-bool needs_further_starts(const Search& search, Series lengths) {
-    const bool alpha_matters =
-        std::ranges::any_of(lengths, [&](double length) { return length != lengths[0]; });
-    return alpha_matters && (search.minimum.held[1] || search.flag != ResultFlag::success);
-}
-
-// Of two ends, a success before anything else, then a search that converged, if only to the
-// unbounded total; of two successes the one lower beyond rounding, so that a start that finds the
-// same point again changes nothing.
-bool is_better(const Search& candidate, const Search& incumbent) {
-    const auto converged = [](ResultFlag flag) {
-        return flag == ResultFlag::success || flag == ResultFlag::not_appropriate;
-    };
-    if (candidate.flag != ResultFlag::success) {
-        return !converged(incumbent.flag) && converged(candidate.flag);
+std::vector<Vector> starts_for(const GpnOptions& options, const GpnData& data, const Box& bounds) {
+    std::vector<Vector> starts{{options.start_total, options.alpha}};
+    if (!alpha_matters(data.lengths)) {
+        return starts;
     }
-    if (incumbent.flag != ResultFlag::success) {
-        return true;
-    }
-    constexpr double rounding = 1e-9; // relative, in -ln L
-    const double incumbent_value = incumbent.minimum.value;
-    return candidate.minimum.value < incumbent_value - rounding * (1 + std::abs(incumbent_value));
-}
-
-Search best_search(const GpnOptions& options, const GpnData& data, const Box& bounds) {
-    Search best =
-        search_from(data, bounds, {options.start_total, options.alpha}, options.max_iterations);
-    if (!needs_further_starts(best, data.lengths)) {
-        return best;
-    }
-    int iterations = best.minimum.iterations;
     for (int k = 0; k <= further_starts; ++k) {
         const double alpha = bounds.upper[1] * k / further_starts;
-        const double total = best_total_at(alpha, data).value_or(options.start_total);
-        const Search candidate = search_from(data, bounds, {total, alpha}, options.max_iterations);
-        iterations += candidate.minimum.iterations;
-        if (is_better(candidate, best)) {
-            best = candidate;
-        }
+        starts.push_back({best_total_at(alpha, data).value_or(least_total(data)), alpha});
     }
-    best.minimum.iterations = iterations;
-    return best;
+    return starts;
 }
 
+// The maximum often lies on the face of the fewest faults, where a search need not end. Where
+// every length is the same, alpha changes nothing, and -ln L has one turning point in N at most,
+// which a search finds, or else it ends on that face and searches it; alpha then stays where it
+// started, as the predictions for periods of other lengths need.
+std::vector<Face> faces_to_search(const GpnData& data) {
+    if (!alpha_matters(data.lengths)) {
+        return {};
+    }
+    return {face_of(0, FaceSide::lower)};
+}
+
+// The best point of the box. Where that is no better than the limit of an unbounded total, the
+// data have no maximum, whether or not the search that ended there converged.
 GpnEstimate find_total_and_alpha(const GpnOptions& options, const GpnData& data) {
     if (!all_positive(data.lengths) || least_total(data) > most) {
         return {.flag = ResultFlag::not_appropriate, .weighting = options.weighting};
     }
     const Box bounds{.lower = {least_total(data), 0},
                      .upper = {most, greatest_alpha(data.lengths)}};
-    const auto [minimum, flag] = best_search(options, data, bounds);
-    if (flag == ResultFlag::not_appropriate) {
-        return {.flag = flag, .weighting = options.weighting, .iterations = minimum.iterations};
+    const TrustRegionResult best = gpn_trust_region_fit(
+        data, bounds, starts_for(options, data, bounds), options.max_iterations);
+    if (!beats_unbounded_total(best.value, unbounded_limit(data, bounds.upper[1]))) {
+        return {.flag = ResultFlag::not_appropriate,
+                .weighting = options.weighting,
+                .iterations = best.iterations};
     }
-    return {.flag = flag,
+    return {.flag = best.flag,
             .weighting = options.weighting,
-            .total_faults = {minimum.point[0]},
-            .alpha = minimum.point[1],
-            .iterations = minimum.iterations};
+            .total_faults = {best.point[0]},
+            .alpha = best.point[1],
+            .iterations = best.iterations};
 }
 
 // A period of no weight has a mean of 0, and cannot have failures.
@@ -461,8 +435,8 @@ Matrix gpn_hessian(const GpnData& data, const Vector& parameters) {
     return positive_definite(likelihood(data, parameters).hessian, parameter_count);
 }
 
-TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds, const Vector& start,
-                                       int max_iterations) {
+TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds,
+                                       std::span<const Vector> starts, int max_iterations) {
     // The search runs in ln N and alpha, so that counts without growth lead it towards N's bound in
     // strides, not creeping.
     const auto to_search = [](Vector point) {
@@ -482,17 +456,21 @@ TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds, c
     const auto units = [corrected = data.corrected.back()](const Vector& z) {
         return Vector{1 - corrected / std::exp(z[0]), 1, 1};
     };
-    const TrustRegionProblem problem{.objective = objective,
-                                     .size = parameter_count,
-                                     .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
-                                     .max_iterations = max_iterations,
-                                     .step_tolerance = 1e-4F,
-                                     .gradient_tolerance = 1e-8F,
-                                     .units = units,
-                                     .convergence = ConvergenceTest::free_parameters};
-    TrustRegionResult minimum = trust_region_minimum(problem, to_search(clamp_into(bounds, start)));
-    minimum.point = from_search(minimum.point);
-    return minimum;
+    BoxSearch search{.problem = {.objective = objective,
+                                 .size = parameter_count,
+                                 .bounds = {to_search(bounds.lower), to_search(bounds.upper)},
+                                 .max_iterations = max_iterations,
+                                 .step_tolerance = 1e-4F,
+                                 .gradient_tolerance = 1e-8F,
+                                 .units = units,
+                                 .convergence = ConvergenceTest::free_parameters},
+                     .faces = faces_to_search(data)};
+    for (const Vector& start : starts) {
+        search.starts.push_back(to_search(clamp_into(bounds, start)));
+    }
+    TrustRegionResult best = best_in_box(search);
+    best.point = from_search(best.point);
+    return best;
 }
 
 } // namespace models

@@ -45,9 +45,9 @@ struct GpnEstimate {
 };
 
 // With alpha estimated, counts that show no growth have no finite maximum, and give
-// `not_appropriate`. A search that ends with alpha held on a bound, does not converge or
-// converges only to that limit is tried again from alphas spread over its range; the best success
-// is kept, and the iterations of every search are counted.
+// `not_appropriate`. N and alpha are searched from the caller's start, then from alphas spread
+// over alpha's range, each with the best N for it, and along the face of the fewest faults; the
+// lowest end is kept, and the iterations of every search are counted.
 GpnEstimate gpn_estimate(const GpnOptions& options, const GpnData& data);
 
 // w(length) under the estimate's weighting.
@@ -84,8 +84,9 @@ double gpn_log_likelihood(const GpnData& data, const Vector& parameters);
 Vector gpn_gradient(const GpnData& data, const Vector& parameters);
 Matrix gpn_hessian(const GpnData& data, const Vector& parameters);
 
-// Minimises it over (N, alpha).
-TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds, const Vector& start,
-                                       int max_iterations);
+// Minimises it over (N, alpha) within the bounds: the lowest end of the searches from each start
+// and, where the lengths differ, along the face of the fewest faults.
+TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds,
+                                       std::span<const Vector> starts, int max_iterations);
 
 } // namespace models

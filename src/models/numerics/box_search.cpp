@@ -167,27 +167,41 @@ bool lower_beyond_rounding(double value, double than) {
     return value < than - rounding * std::max(std::abs(value), std::abs(than));
 }
 
+// The best end so far, and the lowest value of the ends at its point: the same maximum found again
+// leaves the end as it was, but a search that ends lower than that end only, not than the others
+// at its point, is no better either.
+struct Incumbent {
+    const TrustRegionResult* end;
+    double lowest;
+};
+
 bool is_better(const TrustRegionProblem& problem, EqualEnds equal_ends,
-               const TrustRegionResult& candidate, const TrustRegionResult& incumbent) {
+               const TrustRegionResult& candidate, const Incumbent& incumbent) {
     if (!std::isfinite(candidate.value)) {
         return false;
     }
-    if (!std::isfinite(incumbent.value)) {
+    if (!std::isfinite(incumbent.lowest)) {
         return true;
     }
     const bool converged = candidate.flag == ResultFlag::success;
-    const bool incumbent_converged = incumbent.flag == ResultFlag::success;
+    const bool incumbent_converged = incumbent.end->flag == ResultFlag::success;
     const bool converged_instead = converged && !incumbent_converged;
-    const bool lower = equal_ends == EqualEnds::lowest && candidate.value < incumbent.value &&
+    const bool lower = equal_ends == EqualEnds::lowest && candidate.value < incumbent.end->value &&
                        (converged || !incumbent_converged);
-    if (is_same_point(problem, incumbent.point, candidate.point)) {
+    if (is_same_point(problem, incumbent.end->point, candidate.point)) {
         return converged_instead || lower;
     }
-    // On a plateau, or where rounding hides the slope, ends at other points may be as low: one
-    // whose search converged stands for them.
-    return lower_beyond_rounding(candidate.value, incumbent.value) ||
-           (!lower_beyond_rounding(incumbent.value, candidate.value) &&
+    // On a plateau, on a ridge of maxima, as where there are no more counts than parameters, or
+    // where rounding hides the slope, ends at other points may be as low: one whose search
+    // converged stands for them.
+    return lower_beyond_rounding(candidate.value, incumbent.lowest) ||
+           (!lower_beyond_rounding(incumbent.lowest, candidate.value) &&
             (converged_instead || lower));
+}
+
+bool is_better(const TrustRegionProblem& problem, EqualEnds equal_ends,
+               const TrustRegionResult& candidate, const TrustRegionResult& incumbent) {
+    return is_better(problem, equal_ends, candidate, Incumbent{&incumbent, incumbent.value});
 }
 
 // The searches so far, and the best of their ends.
@@ -203,13 +217,16 @@ struct Ends {
     }
 
     [[nodiscard]] const TrustRegionResult& best() const {
-        const TrustRegionResult* best = &all.front();
+        Incumbent best{&all.front(), all.front().value};
         for (const TrustRegionResult& end : all) {
-            if (is_better(problem, equal_ends, end, *best)) {
-                best = &end;
+            const bool same_point = is_same_point(problem, best.end->point, end.point);
+            if (is_better(problem, equal_ends, end, best)) {
+                best = {&end, same_point ? std::min(best.lowest, end.value) : end.value};
+            } else if (same_point && std::isfinite(end.value)) {
+                best.lowest = std::min(best.lowest, end.value);
             }
         }
-        return *best;
+        return *best.end;
     }
 };
 

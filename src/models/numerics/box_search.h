@@ -57,13 +57,14 @@ struct BoxSearch {
 // face is no minimum of the box, for the gradient leads away from the face, and it is better than
 // every end so far, the box is searched from there too.
 //
-// An end replaces the best so far only where it is lower beyond rounding at another point, or the
-// same point reached by a search that converged where the other did not: a start that finds the
-// same maximum again changes nothing. Where ends at other points are as low within rounding, as
-// on a plateau, one whose search converged replaces one whose search did not; of two that
-// converged alike, the first is kept, or the lower as `equal_ends` says. The end kept is a
-// success where its search converged, or where it stands at a minimum over its free parameters
-// whatever its steps were; its iterations are those of every search.
+// An end replaces the best so far only where it is lower beyond rounding at another point, and
+// than every end found at the best's point, or the same point reached by a search that converged
+// where the other did not: a start that finds the same maximum again changes nothing. Where ends at
+// other points are as low within rounding, as on a plateau or a ridge of maxima, one whose search
+// converged replaces one whose search did not; of two that converged alike, the first is kept, or
+// the lower as `equal_ends` says. The end kept is a success where its search converged, or where it
+// stands at a minimum over its free parameters whatever its steps were; its iterations are those of
+// every search.
 //
 // Each face is searched once, so there are at most S + F (m + 1) trust-region searches for S
 // starts and F faces, where m is `face_minima` (S for a face with more than one free parameter,
