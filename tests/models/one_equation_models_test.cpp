@@ -364,6 +364,17 @@ const std::vector<double> hidden_beyond_the_change{
     147.4,   0.2519, 1.267,   1.681,  0.02635, 0.6677,  1.344,   2.652,  0.4279, 1.003,   1.083,
     0.04065, 2.264,  508.3,   2.384,  0.8213};
 
+// Simulated bursts of 59 times: the worse minimum, at k 0.8403, lies next to the sample at 0.84,
+// and nothing in the samples at 0.77, 0.84, 0.916 and 0.999 shows the maximum at k 0.928 and the
+// best minimum at 0.978 between the last two.
+const std::vector<double> hidden_near_the_upper_end{
+    30.38,  0.7139, 0.1549, 0.5957,  2.815,  2.33,   1.213,   0.1575, 0.6426, 0.383,
+    0.8488, 115.9,  0.4035, 0.6416,  117,    0.3234, 2.252,   3.177,  0.9547, 2.599,
+    2.109,  10.91,  2.136,  0.01406, 2.073,  1.133,  0.07133, 0.3454, 2.061,  0.2464,
+    1.29,   161.1,  0.175,  0.4854,  0.8272, 0.9452, 2.717,   1.03,   1.309,  0.2713,
+    2.461,  1.479,  0.1336, 0.8482,  1.441,  0.175,  0.8514,  0.3157, 0.885,  0.912,
+    0.3446, 0.3848, 0.3688, 0.1708,  138.6,  0.7101, 0.3347,  135.5,  2.987};
+
 struct SearchedFit {
     ResultFlag flag;
     double x; // the searched parameter
@@ -433,6 +444,14 @@ TEST(OneEquationModels, KeepTheBestRootInTheirRangeOrRefuse) {
          },
          [](double k) { return geometric_textbook(least_squares, hidden_beyond_the_change, k); },
          0.0624375, 0.999F, 0.9647078},
+        {"Geometric, least squares: the best minimum and a maximum hide between the last sample "
+         "and the upper end",
+         [] {
+             const GeoEstimate fit = geo_estimate(least_squares, hidden_near_the_upper_end);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) { return geometric_textbook(least_squares, hidden_near_the_upper_end, k); },
+         0.0624375, 0.999F, 0.9782555},
         {"Jelinski-Moranda, least squares: the lower end is below the root that the zero finder "
          "lands on, and the objective rises towards it",
          [] {

@@ -330,12 +330,69 @@ SignChanges look_closer(const Functions& functions, const Point& from, const Poi
     return {};
 }
 
-SignChanges hidden_sign_changes(const Functions& functions, const std::vector<Point>& points,
-                                int orientation) {
+// Near the fixed end a model's parameter often nears a limit of its own (k -> 1, N -> n), where the
+// equation turns fastest. The first trial's stretch is sampled there again, at a half, a quarter,
+// an eighth and a sixteenth of its length from that end, and the range with these samples is what
+// the search for hidden roots looks at.
+constexpr int halvings_near_fixed_end = 4;
+
+std::vector<Point> with_samples_near_fixed_end(const Functions& functions,
+                                               const std::vector<Point>& range,
+                                               const Brackets& brackets) {
+    const double fixed = range.front().at.x;
+    std::vector<Point> points = range;
+    double length = brackets.trials[0] - fixed;
+    for (int i = 0; i < halvings_near_fixed_end; ++i) {
+        length /= 2;
+        if (const auto at = sample(functions, fixed + length, 1)) {
+            points.push_back(*at);
+        }
+    }
+    // The range runs outwards from the fixed end; the new samples all lie within its first trial.
+    std::ranges::stable_sort(points, {}, [&](const Point& p) {
+        return std::pair(p.trials > 1, std::abs(p.at.x - fixed));
+    });
+    return points;
+}
+
+bool lies_within(const Point& point, const Point& from, const Point& to) {
+    return point.at.x >= std::min(from.at.x, to.at.x) && point.at.x <= std::max(from.at.x, to.at.x);
+}
+
+// The changes of sign that the samples near the fixed end show within a stretch of the range, where
+// more roots lie in it than its ends show: its own, as the samples show them, or in the part that
+// a look found them in.
+SignChanges shown_near_fixed_end(const std::vector<Point>& range, const std::vector<Point>& points,
+                                 const SignChanges& looked) {
+    SignChanges changes;
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < range.size() && range[i].trials <= 1; ++i) {
+        std::vector<Point> stretch{points[at]};
+        while (++at + 1 < points.size() && points[at].at.x != range[i].at.x) {
+            stretch.push_back(points[at]);
+        }
+        stretch.push_back(points[at]);
+        const SignChanges within = sign_changes(stretch);
+        const auto found_by_looks = std::ranges::count_if(looked, [&](const auto& change) {
+            return lies_within(change.first, range[i - 1], range[i]);
+        });
+        const std::size_t shown = sign_changes({range[i - 1], range[i]}).size();
+        if (stretch.size() > 2 &&
+            within.size() + static_cast<std::size_t>(found_by_looks) > shown) {
+            append(changes, within);
+        }
+    }
+    return changes;
+}
+
+SignChanges hidden_sign_changes(const Functions& functions, const std::vector<Point>& range,
+                                const Brackets& brackets, int orientation) {
+    const std::vector<Point> points = with_samples_near_fixed_end(functions, range, brackets);
     SignChanges changes;
     for (const std::size_t i : suspects(points, orientation)) {
         append(changes, look_closer(functions, points[i - 1], points[i], orientation));
     }
+    append(changes, shown_near_fixed_end(range, points, changes));
     return changes;
 }
 
@@ -408,9 +465,10 @@ std::vector<Root> lone_roots(const Functions& functions, const Walk& walked,
 
 // The roots that the samples show, and those that hide between them.
 std::optional<std::vector<Root>> roots_in(const Functions& functions, const Walk& walked,
-                                          const std::vector<Point>& range, int orientation) {
+                                          const std::vector<Point>& range, const Brackets& brackets,
+                                          int orientation) {
     const SignChanges visible = sign_changes(range);
-    const SignChanges hidden = hidden_sign_changes(functions, range, orientation);
+    const SignChanges hidden = hidden_sign_changes(functions, range, brackets, orientation);
     if (visible.empty() && hidden.empty()) {
         return std::nullopt;
     }
@@ -483,7 +541,7 @@ RootSearch find_root(const Equation& equation, const Objective& objective, const
     }
     const std::vector<Point> range = sample_range(functions, brackets, walked);
     const int sense = orientation(range);
-    auto roots = roots_in(functions, walked, range, sense);
+    auto roots = roots_in(functions, walked, range, brackets, sense);
     if (budget.spent()) {
         return {.end = SearchEnd::over_budget};
     }
