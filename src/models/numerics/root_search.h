@@ -66,20 +66,22 @@ struct RootSearch {
     [[nodiscard]] bool found() const { return end == SearchEnd::root; }
 };
 
-// The root with the lowest objective within the range from the fixed end to the last trial, if
-// no end is lower and one is higher, beyond rounding. The range is sampled, and a stretch between
-// two samples of one sign where two roots may hide is sampled more finely: where the objective's
-// change disagrees with the equation's sign, or where a parabola through three samples of the
-// equation crosses 0 in it. A lone root is closed in on from the fixed end and the first trial that
-// shows a sign change. A value that is not finite at the fixed end or at a trial before that one
-// refuses. No search evaluates the equation or the objective more than `root_search_budget` times.
-RootSearch find_root(const Equation& equation, const Objective& objective, const Evaluate& both,
-                     const Brackets& brackets);
-
-// docs/models.md says why these are enough: the looks at stretches that may hide two roots spend at
-// most `look_budget` of the search's evaluations.
+// docs/models.md says why these are enough: no search evaluates the equation or the objective
+// more than `root_search_budget` times, and the looks at stretches that may hide two roots spend at
+// most `look_budget` of them.
 constexpr int look_budget = 168;
 constexpr int root_search_budget = 400;
+
+// The root with the lowest objective within the range from the fixed end to the last trial, if
+// no end is lower and one is higher, beyond rounding. The range is sampled, more densely next to
+// the fixed end, and a stretch between two samples of one sign where two roots may hide is sampled
+// more finely: where the objective's change disagrees with the equation's sign, or where a
+// parabola through three samples of the equation crosses 0 in it. A lone root is closed in on from
+// the fixed end and the first trial that shows a sign change. A value that is not finite at the
+// fixed end or at a trial before that one refuses, and so does a search that would need more than
+// its budget.
+RootSearch find_root(const Equation& equation, const Objective& objective, const Evaluate& both,
+                     const Brackets& brackets);
 
 // The same, for a model that evaluates its equation and its objective apart.
 RootSearch find_root(const Equation& equation, const Objective& objective,
