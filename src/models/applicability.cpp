@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace models {
 namespace {
@@ -82,8 +83,11 @@ Forecast judge_next(ResultFlag fit, Series observations, std::size_t fitted,
         return {.flag = ResultFlag::not_appropriate};
     }
 
+    // An observation that the fit held impossible has an infinite surprise, which is a judgement.
     const Forecast forecast = judge(observations[fitted]);
-    if (!all_finite({observations[fitted], forecast.accuracy, forecast.u})) {
+    const bool impossible = forecast.accuracy == std::numeric_limits<double>::infinity();
+    if (!all_finite({observations[fitted], forecast.u}) ||
+        !(impossible || std::isfinite(forecast.accuracy))) {
         return {.flag = ResultFlag::not_appropriate};
     }
     return forecast;

@@ -28,7 +28,8 @@ struct Forecast {
 using Forecasts = std::vector<Forecast>;
 
 // Has `judge` weigh the observation after the first `fitted`, provided that the fit succeeded and
-// that there is a valid one. A judgement that is undefined fails as `not_appropriate`.
+// that there is a valid one. A judgement that is undefined fails as `not_appropriate`; an
+// accuracy of +infinity, an observation that the fit held impossible, is kept.
 Forecast judge_next(ResultFlag fit, Series observations, std::size_t fitted,
                     const std::function<Forecast(double next)>& judge);
 

@@ -46,6 +46,49 @@ TEST(BrooksMotley, EstimatesAndForecasts) {
                  {11246.803, 0.10412755}, search_tolerance);
 }
 
+// -ln of the binomial probability of the next count, by hand: ln C([R], [k]) with R = N - alpha C,
+// and p = 1 - (1 - q)^T. No more faults can be found than are exposed.
+TEST(BrooksMotley, ScoresTheNextCountByTheBinomialOfTheFaultsExposed) {
+    const std::vector<double> counts{10, 1, 0, 50};
+    const std::vector<double> four(4, 1.0);
+    const std::vector<double> prior = found_before(counts); // 0 10 11 11
+    const BmData data{counts, four, four, prior};
+    const double infinite = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        double total_faults;
+        double q;
+        std::vector<double> next;
+        double surprise;
+    } cases[] = {
+        {"0.001 left, 50 found", 11.001, 0.5, {10, 1, 0, 50}, infinite},
+        {"0.001 left, 1 found", 11.001, 0.5, {10, 1, 0, 1}, infinite},
+        {"0.001 left, none found", 11.001, 0.5, {10, 1, 0, 0}, -0.001 * std::log(0.5)},
+        {"3.5 left, 2 found",
+         14.5,
+         0.5,
+         {10, 1, 0, 2},
+         -(std::log(3.0) + 2 * std::log(0.5) + 1.5 * std::log(0.5))},
+        {"3.5 left, 3 found", 14.5, 0.2, {10, 1, 0, 3}, -(3 * std::log(0.2) + 0.5 * std::log(0.8))},
+        {"3.5 left, 4 found", 14.5, 0.5, {10, 1, 0, 4}, infinite},
+    };
+    for (const auto& [what, total_faults, q, next, surprise] : cases) {
+        SCOPED_TRACE(what);
+        const BmData with_next{next, four, four, prior};
+        const BmEstimate estimate{.parameters = {total_faults, q, 1}};
+        const Forecast forecast = bm_forecast(BmVariant::binomial, estimate, with_next, 3);
+        EXPECT_EQ(forecast.flag, ResultFlag::success);
+        if (std::isinf(surprise)) {
+            EXPECT_EQ(forecast.accuracy, surprise);
+        } else {
+            EXPECT_NEAR(forecast.accuracy, surprise, 1e-12 * std::abs(surprise));
+        }
+    }
+    // The fit of the first three leaves fewer than 50 faults, whatever N it finds below 61.
+    const Forecasts run = bm_applicability_run(BmVariant::binomial, data, {3, 3}, 1, 100);
+    EXPECT_EQ(accuracy(run), infinite);
+}
+
 TEST(BrooksMotley, DerivativesMatchDifferences) {
     const std::vector<double> fractions(20, 0.8);
     for (const double scale : {1.0, 100.0}) {

@@ -85,6 +85,37 @@ TEST(RootSearch, KeepsTheLowestRootOrRefusesWhereAnEndIsLower) {
     }
 }
 
+// An equation and an objective that are rounding and nothing else: an objective with its constant
+// terms left out, near 0 while the terms summed into it are near 100, and an equation whose sign
+// falls by chance. Whatever the looks between the samples find, the search ends within its budget;
+// where the objective tells the size of its terms, its changes are rounding, and the search
+// refuses.
+TEST(RootSearch, TakesRoundingForNoRootAndStaysWithinItsBudget) {
+    const auto chance = [](double x) { return std::sin(1e7 * x) * std::cos(3e5 * x); };
+    for (const double size : {0.0, 100.0}) {
+        SCOPED_TRACE(testing::Message() << "terms of size " << size);
+        int evaluations = 0;
+        const Equation equation = [&](double x) {
+            ++evaluations;
+            return 1e-8 * (chance(x) - 0.2);
+        };
+        const Objective objective = [&](double x) {
+            ++evaluations;
+            const double value = 1e-13 * chance(2 * x);
+            return size == 0 ? ObjectiveValue(value) : ObjectiveValue(value, size);
+        };
+        const Evaluate both = [&](double x) {
+            --evaluations; // one pass gives both
+            return Evaluation{.equation = equation(x), .objective = objective(x)};
+        };
+        const RootSearch search = find_root(equation, objective, both, widening(1, 0.1, 0.1));
+        EXPECT_LE(evaluations, root_search_budget);
+        if (size != 0) {
+            EXPECT_FALSE(search.found());
+        }
+    }
+}
+
 TEST(ZeroFinder, ConvergesFasterThanBisection) {
     int calls = 0;
     const auto cubic = [&](double x) {

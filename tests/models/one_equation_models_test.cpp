@@ -351,6 +351,30 @@ const std::vector<double> three_roots_by_the_lower_end{
     0.14610, 0.84431, 0.70501, 1.50760, 0.01073, 0.05118, 0.00185, 0.01424, 2.73453,
     0.14468, 0.33560, 0.04050, 0.00902, 0.00609, 0.37091, 0.04280, 1.89063};
 
+// Simulated bursts of 82 times: the worse minimum, at k 0.8615, shows a change of sign between the
+// samples at 0.84 and 0.916, and its objective rises on to the upper end, as the equation's sign
+// says; but a maximum and the best minimum lie between the sample at 0.916 and the end.
+const std::vector<double> hidden_beyond_the_change{
+    192,     1.975,  91.43,   1.691,  0.2769,  5.067,   0.2335,  0.8703, 1.646,  0.1364,  0.3921,
+    3.479,   0.4358, 1.453,   1.238,  0.04738, 2.057,   0.03316, 2.573,  0.7721, 0.09874, 0.2556,
+    0.6278,  0.512,  0.02995, 1.685,  2.714,   1.015,   0.1456,  1.216,  0.4494, 0.9175,  3.607,
+    3.197,   0.3516, 1.042,   32.89,  0.7569,  1.415,   2.228,   122.4,  1.814,  2.427,   4.083,
+    0.2173,  1.313,  30.36,   2.703,  415.3,   0.4717,  1.475,   0.7676, 2.61,   0.6354,  13.6,
+    0.6261,  3.948,  2.799,   0.2233, 0.5764,  0.06216, 0.6882,  1.164,  2.568,  0.1168,  2.68,
+    147.4,   0.2519, 1.267,   1.681,  0.02635, 0.6677,  1.344,   2.652,  0.4279, 1.003,   1.083,
+    0.04065, 2.264,  508.3,   2.384,  0.8213};
+
+// Simulated bursts of 59 times: the worse minimum, at k 0.8403, lies next to the sample at 0.84,
+// and nothing in the samples at 0.77, 0.84, 0.916 and 0.999 shows the maximum at k 0.928 and the
+// best minimum at 0.978 between the last two.
+const std::vector<double> hidden_near_the_upper_end{
+    30.38,  0.7139, 0.1549, 0.5957,  2.815,  2.33,   1.213,   0.1575, 0.6426, 0.383,
+    0.8488, 115.9,  0.4035, 0.6416,  117,    0.3234, 2.252,   3.177,  0.9547, 2.599,
+    2.109,  10.91,  2.136,  0.01406, 2.073,  1.133,  0.07133, 0.3454, 2.061,  0.2464,
+    1.29,   161.1,  0.175,  0.4854,  0.8272, 0.9452, 2.717,   1.03,   1.309,  0.2713,
+    2.461,  1.479,  0.1336, 0.8482,  1.441,  0.175,  0.8514,  0.3157, 0.885,  0.912,
+    0.3446, 0.3848, 0.3688, 0.1708,  138.6,  0.7101, 0.3347,  135.5,  2.987};
+
 struct SearchedFit {
     ResultFlag flag;
     double x; // the searched parameter
@@ -365,7 +389,8 @@ TEST(OneEquationModels, KeepTheBestRootInTheirRangeOrRefuse) {
         Function textbook;
         double low;
         double high;
-        double expected; // k, N or beta1 from the reference's script; 0 where the data are refused
+        double expected; // k, N or beta1 from the reference's script or a dense profile; 0 where
+                         // the data are refused
     } cases[] = {
         {"Geometric, least squares: the first root is a maximum, and the best point k = 0.999",
          [] {
@@ -411,6 +436,22 @@ TEST(OneEquationModels, KeepTheBestRootInTheirRangeOrRefuse) {
              return geometric_textbook(least_squares, hidden_beside_the_first_bracket, k);
          },
          0.0624375, 0.999F, 0.9499115},
+        {"Geometric, least squares: the best minimum and a maximum hide beyond the stretch that "
+         "shows the change of sign of a worse minimum",
+         [] {
+             const GeoEstimate fit = geo_estimate(least_squares, hidden_beyond_the_change);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) { return geometric_textbook(least_squares, hidden_beyond_the_change, k); },
+         0.0624375, 0.999F, 0.9647078},
+        {"Geometric, least squares: the best minimum and a maximum hide between the last sample "
+         "and the upper end",
+         [] {
+             const GeoEstimate fit = geo_estimate(least_squares, hidden_near_the_upper_end);
+             return SearchedFit{fit.flag, fit.k.value};
+         },
+         [](double k) { return geometric_textbook(least_squares, hidden_near_the_upper_end, k); },
+         0.0624375, 0.999F, 0.9782555},
         {"Jelinski-Moranda, least squares: the lower end is below the root that the zero finder "
          "lands on, and the objective rises towards it",
          [] {
@@ -440,6 +481,49 @@ TEST(OneEquationModels, KeepTheBestRootInTheirRangeOrRefuse) {
             EXPECT_NEAR(searched.x, best.x, 1e-6 * best.x);
             EXPECT_NEAR(textbook(searched.x), best.value, 1e-10 * best.value);
         }
+    }
+}
+
+// Where one interval holds every failure and another, far shorter, none, -ln L changes by less than
+// 1e-13 over the whole range of b: it is flat to rounding, the data choose no b, and the fit
+// refuses them at once, however the equation's rounding falls.
+TEST(OneEquationModels, RefuseALikelihoodThatIsFlatToRounding) {
+    const struct {
+        std::vector<double> counts;
+        std::vector<double> lengths;
+    } cases[] = {
+        {{0, 3}, {0.0185043, 86400}},
+        {{0, 5}, {1, 23200000}},
+    };
+    // 1 - (1 + x) e^-x, by its series sum (-1)^m (m - 1) x^m / m! where it would cancel.
+    const auto s_share = [](double x) {
+        if (x > 0.1) {
+            return 1 - (1 + x) * std::exp(-x);
+        }
+        double power = x; // (-x)^m / m!
+        double value = 0;
+        for (int m = 2; m < 12; ++m) {
+            power *= -x / m;
+            value += (m - 1) * power;
+        }
+        return -value;
+    };
+    for (const auto& [counts, lengths] : cases) {
+        SCOPED_TRACE(testing::Message() << "the second of " << lengths[1]);
+        const std::vector<double> ends = running_sums(lengths);
+        const auto textbook = [&](double b) {
+            return poisson_minus_log_likelihood(
+                counts, interval_means([&](double t) { return s_share(b * t); }, ends));
+        };
+        const double highest = 2 / ends.back();
+        double least = textbook(highest);
+        double most = least;
+        for (double b = highest; b > 1e-4 * highest; b *= 0.98) {
+            least = std::min(least, textbook(b));
+            most = std::max(most, textbook(b));
+        }
+        EXPECT_LT(most - least, 1e-12);
+        EXPECT_EQ(ssh_estimate({counts, ends}).flag, ResultFlag::not_appropriate);
     }
 }
 

@@ -221,8 +221,12 @@ Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& 
     return likelihood(variant, data, parameters, none);
 }
 
-// -ln of the probability of finding `count` of the `exposed` faults.
+// -ln of the probability of finding `count` of the `exposed` faults: infinite where the count's
+// whole part is above theirs, for no more can be found than are there.
 double binomial_surprise(double exposed, double count, double q, double length) {
+    if (std::floor(count) > std::floor(exposed)) {
+        return std::numeric_limits<double>::infinity();
+    }
     const double log_choices =
         log_factorial(exposed) - log_factorial(count) - log_factorial(exposed - count);
     const double found = count == 0 ? 0 : count * std::log(detection(q, length).value);

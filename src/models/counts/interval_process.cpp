@@ -65,17 +65,20 @@ double process_score(const IntervalProcess& process, double b, const IntervalDat
     return score;
 }
 
-double process_minus_log_likelihood(const IntervalProcess& process, double b,
-                                    const IntervalData& data) {
+ObjectiveValue process_minus_log_likelihood(const IntervalProcess& process, double b,
+                                            const IntervalData& data) {
     double value = sum(data.counts) * process.log_share(b, 0, data.ends.back());
+    double size = std::abs(value);
     double start = 0;
     for (std::size_t i = 0; i < data.counts.size(); ++i) {
         if (data.counts[i] != 0) {
-            value -= data.counts[i] * process.log_share(b, start, data.ends[i] - start);
+            const double term = data.counts[i] * process.log_share(b, start, data.ends[i] - start);
+            value -= term;
+            size += std::abs(term);
         }
         start = data.ends[i];
     }
-    return value;
+    return {value, size};
 }
 
 std::optional<double> find_detection_rate(const Equation& equation, const Objective& objective,

@@ -49,8 +49,8 @@ double process_score(const IntervalProcess& process, double b, const IntervalDat
 
 // -ln L with a at its best for b, failures / the share of the whole time, less a constant:
 // failures x ln share of the whole time - sum count x ln share.
-double process_minus_log_likelihood(const IntervalProcess& process, double b,
-                                    const IntervalData& data);
+ObjectiveValue process_minus_log_likelihood(const IntervalProcess& process, double b,
+                                            const IntervalData& data);
 
 // The best root of an equation in b, as judged by the objective. Nothing if the data are invalid or
 // there is none within reach.

@@ -81,7 +81,7 @@ double npi_likelihood_equation(double b, ModelEstimationMethod method, const Int
 
 double npi_objective(double b, ModelEstimationMethod method, const IntervalData& data) {
     return method == ModelEstimationMethod::maximum_likelihood
-               ? process_minus_log_likelihood(process, b, data)
+               ? process_minus_log_likelihood(process, b, data).value
                : sum_of_squares(b, data);
 }
 

@@ -31,7 +31,7 @@ double ssh_likelihood_equation(double b, const IntervalData& data) {
 }
 
 double ssh_minus_log_likelihood(double b, const IntervalData& data) {
-    return process_minus_log_likelihood(process, b, data);
+    return process_minus_log_likelihood(process, b, data).value;
 }
 
 SshEstimate ssh_estimate(const IntervalData& data) {

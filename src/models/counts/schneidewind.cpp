@@ -123,6 +123,24 @@ double log_gain(double beta, double shorter, double longer) {
     return std::log(std::expm1(-beta * longer) / std::expm1(-beta * shorter));
 }
 
+// With the total at its best, each failure of an interval of length 1 adds
+// ln(1 - e^(-beta span)) - ln(1 - e^-beta) + beta x the whole intervals before it; each of those
+// combined, ln(1 - e^(-beta span)) - ln(1 - e^(-beta early)).
+ObjectiveValue minus_log_likelihood(double x, Series counts, SdwOptions options) {
+    const double beta = std::log(x);
+    const FittedCounts fitted = fitted_counts(counts, options);
+    const double gain = fitted.failures * log_gain(beta, 1, fitted.span);
+    const double delay = beta * fitted.whole_intervals;
+    double value = gain + delay;
+    double size = std::abs(gain) + std::abs(delay);
+    if (combines(options)) {
+        const double combined = fitted.combined * log_gain(beta, fitted.early, fitted.span);
+        value += combined;
+        size += std::abs(combined);
+    }
+    return {value, size};
+}
+
 } // namespace
 
 double sdw_likelihood_equation(double x, Series counts, SdwOptions options) {
@@ -140,16 +158,7 @@ double sdw_likelihood_equation(double x, Series counts, SdwOptions options) {
 }
 
 double sdw_minus_log_likelihood(double x, Series counts, SdwOptions options) {
-    // With the total at its best, each failure of an interval of length 1 adds
-    // ln(1 - e^(-beta span)) - ln(1 - e^-beta) + beta x the whole intervals before it; each of
-    // those combined, ln(1 - e^(-beta span)) - ln(1 - e^(-beta early)).
-    const double beta = std::log(x);
-    const FittedCounts fitted = fitted_counts(counts, options);
-    double value = fitted.failures * log_gain(beta, 1, fitted.span) + beta * fitted.whole_intervals;
-    if (combines(options)) {
-        value += fitted.combined * log_gain(beta, fitted.early, fitted.span);
-    }
-    return value;
+    return minus_log_likelihood(x, counts, options).value;
 }
 
 SdwEstimate sdw_estimate(Series counts, SdwOptions options) {
@@ -160,7 +169,7 @@ SdwEstimate sdw_estimate(Series counts, SdwOptions options) {
     constexpr double least = 1.0000001F;
     const auto root =
         find_root([&](double x) { return sdw_likelihood_equation(x, counts, options); },
-                  [&](double x) { return sdw_minus_log_likelihood(x, counts, options); },
+                  [&](double x) { return minus_log_likelihood(x, counts, options); },
                   {least, {least + 0.5, least + 1, least + 1.5, least + 2}});
     if (!root.found()) {
         return estimate;

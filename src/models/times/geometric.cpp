@@ -43,8 +43,10 @@ std::vector<double> latest_first(Series times) {
 Evaluation likelihood(Series times, double k) {
     const Discounted discounted = discount(times, k);
     const auto n = static_cast<double>(times.size());
+    const double spread = n * discounted.log_total;
+    const double decline = n * (n - 1) / 2 * std::log(k);
     return {.equation = discounted.mean_index - (n - 1) / 2,
-            .objective = n * discounted.log_total - n * (n - 1) / 2 * std::log(k)};
+            .objective = {spread - decline, std::abs(spread) + std::abs(decline)}};
 }
 
 // At the minimum, time x mean and mean^2 balance about the same j. `ones` are as many as the times.
@@ -137,7 +139,7 @@ double geo_equation(ModelEstimationMethod method, Series times, double k) {
 
 double geo_objective(ModelEstimationMethod method, Series times, double k) {
     return method == ModelEstimationMethod::maximum_likelihood
-               ? likelihood(times, k).objective
+               ? likelihood(times, k).objective.value
                : sum_of_squares(in_units_of_largest(latest_first(times)), k);
 }
 

@@ -42,9 +42,12 @@ double likelihood_equation(double total, std::size_t failures, double removed) {
 
 // With phi = n / ((N - c) sum x) at its best, -ln L = n ln(N - c) - sum ln(N - i), plus
 // n - n ln(n / sum x).
-double minus_log_likelihood(double total, std::size_t failures, double removed) {
+ObjectiveValue minus_log_likelihood(double total, std::size_t failures, double removed) {
     const auto n = static_cast<double>(failures);
-    return n * std::log(total - removed) - (std::lgamma(total + 1) - std::lgamma(total - n + 1));
+    const double hazards = n * std::log(total - removed);
+    const double all = std::lgamma(total + 1);
+    const double left = std::lgamma(total - n + 1);
+    return {hazards - (all - left), std::abs(hazards) + std::abs(all) + std::abs(left)};
 }
 
 std::optional<Parameters> maximum_likelihood(Series times) {
@@ -123,7 +126,7 @@ double jm_equation(ModelEstimationMethod method, Series times, double total_faul
 
 double jm_objective(ModelEstimationMethod method, Series times, double total_faults) {
     return method == ModelEstimationMethod::maximum_likelihood
-               ? minus_log_likelihood(total_faults, times.size(), mean_removed(times))
+               ? minus_log_likelihood(total_faults, times.size(), mean_removed(times)).value
                : sum_of_squares(in_units_of_largest(times), total_faults);
 }
 

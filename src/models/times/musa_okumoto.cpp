@@ -23,8 +23,11 @@ Evaluation likelihood(double z, Series shares) {
         log_intensities.add(z * share);
     }
     const auto n = static_cast<double>(shares.size());
+    const double best_beta0_term = n * std::log(std::log1p(z) / z);
+    const double intensity_term = log_intensities.total();
     return {.equation = intensities / z - n / ((1 + z) * std::log1p(z)),
-            .objective = n * std::log(std::log1p(z) / z) + log_intensities.total()};
+            .objective = {best_beta0_term + intensity_term,
+                          std::abs(best_beta0_term) + std::abs(intensity_term)}};
 }
 
 } // namespace
@@ -38,7 +41,7 @@ double mo_likelihood_equation(double z, Series shares) {
 }
 
 double mo_minus_log_likelihood(double z, Series shares) {
-    return likelihood(z, shares).objective;
+    return likelihood(z, shares).objective.value;
 }
 
 MoEstimate mo_estimate(Series times, double total_time) {
@@ -53,7 +56,7 @@ MoEstimate mo_estimate(Series times, double total_time) {
 
     const auto root =
         find_root([&](double z) { return mo_likelihood_equation(z, shares); },
-                  [&](double z) { return mo_minus_log_likelihood(z, shares); },
+                  [&](double z) { return likelihood(z, shares).objective; },
                   [&](double z) { return likelihood(z, shares); }, widening(0.1F, 10, 10));
     if (!root.found()) {
         return {.flag = ResultFlag::not_appropriate};
