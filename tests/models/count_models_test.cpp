@@ -198,6 +198,19 @@ TEST(GeneralizedPoisson, EstimatesAlphaWhereTheLengthsDiffer) {
     expect_close({equal.total_faults.value, equal.alpha}, {111.0229, 0.5}, search_tolerance);
 }
 
+TEST(GeneralizedPoisson, RefusesAnAlphaWhoseWeightsOverflow) {
+    // The period of no failures is the shorter, so alpha rises to its bound, |10 / ln(32 / 33)|
+    // = 325, where 33^alpha overflows: phi would be 0 and every fitted count 0 x infinity.
+    const std::vector<double> counts{9, 0};
+    const std::vector<double> lengths{33, 32};
+    const GpnEstimate fit = gpn_estimate({.weighting = GpnWeighting::estimated_alpha,
+                                          .alpha = 1.5,
+                                          .start_total = 10,
+                                          .max_iterations = 300},
+                                         {counts, lengths, found_before(counts)});
+    EXPECT_EQ(fit.flag, ResultFlag::not_appropriate);
+}
+
 TEST(CountModels, RefuseCountsWhoseLikelihoodRisesWithoutBoundInN) {
     // Counts that double, stay level, or keep in step with the lengths are best explained by
     // Poisson counts without growth, the limit of these models as N grows without bound. Level

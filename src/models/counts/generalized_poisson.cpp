@@ -333,7 +333,10 @@ GpnEstimate gpn_estimate(const GpnOptions& options, const GpnData& data) {
         return estimate;
     }
     complete(estimate, options.method, data);
+    // Some failures were counted, so the mean phi (N - M) w is above 0 somewhere. A phi of 0 says
+    // that x^alpha has overflowed, where an estimated alpha is large and the lengths are long.
     const bool defined =
+        estimate.phi.value > 0 &&
         all_finite({estimate.phi.value, estimate.phi.upper, estimate.total_faults.upper});
     return defined ? estimate : refusal;
 }
