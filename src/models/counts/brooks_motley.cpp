@@ -6,9 +6,10 @@
 #include "models/numerics/trust_region.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace models {
 namespace {
@@ -142,26 +143,6 @@ Detection detection_over(const UnitDetection& unit, double length) {
     return {length, p, logarithm(p), log_survival(unit, length)};
 }
 
-// Periods of one length share their detection, and most data have only a few lengths: the first
-// few met are kept for the others.
-struct Detections {
-    UnitDetection unit;
-    std::array<Detection, 8> kept{};
-    std::size_t kept_count = 0;
-    Detection other{};
-
-    const Detection& over(double length) {
-        for (std::size_t i = 0; i < kept_count; ++i) {
-            if (kept[i].length == length) {
-                return kept[i];
-            }
-        }
-        Detection& slot = kept_count < kept.size() ? kept[kept_count++] : other;
-        slot = detection_over(unit, length);
-        return slot;
-    }
-};
-
 PeriodTerms period_terms(BmVariant variant, double exposed, double count, const Curve& choices,
                          const Detection& detected) {
     const Curve found = scaled(detected.log_p, count);
@@ -171,15 +152,43 @@ PeriodTerms period_terms(BmVariant variant, double exposed, double count, const 
     return {choices, found, exposed, scaled(detected.p, -1)};
 }
 
-// The choices of every period, which depend on N alone, for the last N asked: all along the face
-// of the fewest faults N stays the same, and the falling factorials cost the most time.
-struct ChoicesAtTotal {
+// What the evaluations of one fit share. The choices of every period depend on N alone, and are
+// kept for the last N asked: all along the face of the fewest faults N stays the same, and the
+// falling factorials cost the most time. The detections depend on q and the length alone, and are
+// kept for each length once, at the last q asked: most data have only a few lengths.
+struct Kept {
     double total_faults = std::numeric_limits<double>::quiet_NaN();
     std::vector<Curve> choices;
+    double q = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Detection> detections; // one for each length
+    std::vector<std::size_t> length_of_period;
 };
 
+Kept kept_for(const BmData& data) {
+    std::vector<double> lengths;
+    std::ranges::copy_if(data.lengths, std::back_inserter(lengths),
+                         [](double length) { return !std::isnan(length); });
+    std::ranges::sort(lengths);
+    lengths.erase(std::ranges::unique(lengths).begin(), lengths.end());
+    Kept kept;
+    for (const double length : lengths) {
+        kept.detections.push_back({.length = length});
+    }
+    // A length that is not a number equals none, not even itself: it gets a detection of its own.
+    for (const double length : data.lengths) {
+        const auto at = std::ranges::lower_bound(lengths, length);
+        if (at == lengths.end() || *at != length) {
+            kept.length_of_period.push_back(kept.detections.size());
+            kept.detections.push_back({.length = length});
+        } else {
+            kept.length_of_period.push_back(static_cast<std::size_t>(at - lengths.begin()));
+        }
+    }
+    return kept;
+}
+
 const std::vector<Curve>& choices_at(BmVariant variant, const BmData& data,
-                                     const BmParameters& parameters, ChoicesAtTotal& kept) {
+                                     const BmParameters& parameters, Kept& kept) {
     if (kept.total_faults != parameters.total_faults) {
         kept.total_faults = parameters.total_faults;
         kept.choices.clear();
@@ -192,10 +201,21 @@ const std::vector<Curve>& choices_at(BmVariant variant, const BmData& data,
     return kept.choices;
 }
 
+const std::vector<Detection>& detections_at(double q, Kept& kept) {
+    if (kept.q != q) {
+        kept.q = q;
+        const UnitDetection unit = in_one_unit(q);
+        for (Detection& detected : kept.detections) {
+            detected = detection_over(unit, detected.length);
+        }
+    }
+    return kept.detections;
+}
+
 Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters,
-                     ChoicesAtTotal& kept) {
+                     Kept& kept) {
     const std::vector<Curve>& choices_by_period = choices_at(variant, data, parameters, kept);
-    Detections detections{.unit = in_one_unit(parameters.q)};
+    const std::vector<Detection>& detections = detections_at(parameters.q, kept);
     Expansion sums;
     for (std::size_t i = 0; i < data.counts.size(); ++i) {
         const double fraction = data.fractions[i];
@@ -203,7 +223,7 @@ Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& 
             fraction * parameters.total_faults - parameters.alpha * data.prior_faults[i];
         const auto [choices, found, trials, per_trial] =
             period_terms(variant, exposed, data.counts[i], choices_by_period[i],
-                         detections.over(data.lengths[i]));
+                         detections[kept.length_of_period[i]]);
 
         sums.value -= choices.value + found.value + trials * per_trial.value;
         sums.gradient[0] -= fraction * (choices.slope + per_trial.value);
@@ -217,7 +237,7 @@ Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& 
 }
 
 Expansion likelihood(BmVariant variant, const BmData& data, const BmParameters& parameters) {
-    ChoicesAtTotal none;
+    Kept none = kept_for(data);
     return likelihood(variant, data, parameters, none);
 }
 
@@ -294,7 +314,7 @@ BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameter
         const Vector point = from_search(z);
         return BmParameters{point[0], point[1], start.alpha};
     };
-    ChoicesAtTotal kept;
+    Kept kept = kept_for(data);
     const TrustRegionProblem problem{
         .objective =
             [&](const Vector& z) {
@@ -308,11 +328,13 @@ BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameter
         .units = [least = least_total(data)](const Vector& z) { return search_units(z, least); },
         .convergence = ConvergenceTest::free_parameters};
     const BmParameters usual = bm_start_values(data, start.alpha);
-    const BoxSearch search{.problem = problem,
-                           .starts = {to_search(clamp_into(bounds, {start.total_faults, start.q})),
-                                      to_search(usual_start(bounds, usual)),
-                                      to_search(usual_start_as_a_rate(bounds, usual))},
-                           .faces = {face_of(0, FaceSide::lower)}};
+    BoxSearch search{.problem = problem,
+                     .starts = {to_search(clamp_into(bounds, {start.total_faults, start.q})),
+                                to_search(usual_start(bounds, usual))},
+                     .faces = {face_of(0, FaceSide::lower)}};
+    if (usual.q >= 0.1) {
+        search.starts.push_back(to_search(usual_start_as_a_rate(bounds, usual)));
+    }
     const auto best = best_in_box(search);
     if (best.flag == ResultFlag::success &&
         !beats_unbounded_total(best.value, unbounded_limit(variant, data))) {
