@@ -7,22 +7,15 @@
 
 namespace {
 
-// The whole process: it reads 1000 times, fits seven models to each of the 200 prefixes from 800
-// on, and ranks them by all four statistics.
-void full_analysis(benchmark::State& state) {
+// Runs QOLMAR on one data file, answering as `input` says, as often as the benchmark asks.
+void play(benchmark::State& state, const std::string& file, const std::string& data,
+          const std::string& input) {
     const harness::ScratchDirectory directory;
-    std::string times;
-    for (const double time : harness::long_times()) {
-        times += support::format("%.17g\n", time);
-    }
-    directory.write("times", times);
-
-    const std::string read_times = "0\n0\n2\n0\n1\ntimes\n1\n1\n4\n0\n";
-    const std::string analyse = "7\n1\n800\n999\n7\n0\n9\n";
+    directory.write(file, data);
     for ([[maybe_unused]] const auto iteration : state) {
         const harness::Outcome outcome =
             harness::run_program({.command = {harness::program_path("QOLMAR")},
-                                  .input = read_times + analyse,
+                                  .input = input,
                                   .directory = directory.path});
         if (outcome.exit_code != 0 || outcome.out.find("FAILED RFLAG") != std::string::npos) {
             state.SkipWithError("the analysis did not run to its end");
@@ -30,31 +23,31 @@ void full_analysis(benchmark::State& state) {
         }
     }
 }
+
+// The whole process: it reads 1000 times, fits seven models to each of the 200 prefixes from 800
+// on, and ranks them by all four statistics.
+void full_analysis(benchmark::State& state) {
+    std::string times;
+    for (const double time : harness::long_times()) {
+        times += support::format("%.17g\n", time);
+    }
+    const std::string read_times = "0\n0\n2\n0\n1\ntimes\n1\n1\n4\n0\n";
+    const std::string analyse = "7\n1\n800\n999\n7\n0\n9\n";
+    play(state, "times", times, read_times + analyse);
+}
 BENCHMARK(full_analysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole process on 600 counts: the accuracy analysis of all six count models over the
 // prefixes 300 to 599, its default range.
 void count_analysis(benchmark::State& state, harness::PeriodLengths lengths) {
-    const harness::ScratchDirectory directory;
     const harness::CountSeries series = harness::long_counts(lengths);
     std::string periods;
     for (std::size_t i = 0; i < series.counts.size(); ++i) {
         periods += support::format("%.17g, %.17g\n", series.counts[i], series.lengths[i]);
     }
-    directory.write("counts", periods);
-
     const std::string read_counts = "0\n0\n4\n0\n1\ncounts\n4\n0\n";
     const std::string analyse = "7\n0\n3\n0\n1\n1\n9\n";
-    for ([[maybe_unused]] const auto iteration : state) {
-        const harness::Outcome outcome =
-            harness::run_program({.command = {harness::program_path("QOLMAR")},
-                                  .input = read_counts + analyse,
-                                  .directory = directory.path});
-        if (outcome.exit_code != 0 || outcome.out.find("FAILED RFLAG") != std::string::npos) {
-            state.SkipWithError("the analysis did not run to its end");
-            break;
-        }
-    }
+    play(state, "counts", periods, read_counts + analyse);
 }
 BENCHMARK_CAPTURE(count_analysis, equal_lengths, harness::PeriodLengths::equal)
     ->Unit(benchmark::kMillisecond)

@@ -166,17 +166,17 @@ struct Kept {
 
 Kept kept_for(const BmData& data) {
     std::vector<double> lengths;
-    std::ranges::copy_if(data.lengths, std::back_inserter(lengths),
-                         [](double length) { return !std::isnan(length); });
+    std::copy_if(data.lengths.begin(), data.lengths.end(), std::back_inserter(lengths),
+                 [](double length) { return !std::isnan(length); });
     std::ranges::sort(lengths);
-    lengths.erase(std::ranges::unique(lengths).begin(), lengths.end());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
     Kept kept;
     for (const double length : lengths) {
         kept.detections.push_back({.length = length});
     }
     // A length that is not a number equals none, not even itself: it gets a detection of its own.
     for (const double length : data.lengths) {
-        const auto at = std::ranges::lower_bound(lengths, length);
+        const auto at = std::lower_bound(lengths.begin(), lengths.end(), length);
         if (at == lengths.end() || *at != length) {
             kept.length_of_period.push_back(kept.detections.size());
             kept.detections.push_back({.length = length});
