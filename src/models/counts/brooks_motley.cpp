@@ -293,20 +293,24 @@ bool depends_on_mean_alone(BmVariant variant, const BmData& data, double alpha) 
            std::ranges::all_of(data.prior_faults, exposes_nothing_found);
 }
 
-Vector usual_start(const Box& bounds, const BmParameters& usual) {
-    return clamp_into(bounds, {usual.total_faults, usual.q});
+// The usual start, which lies within the bounds. Its q is a mean share of the faults found in a
+// unit of testing, which near 1 or above it falls on q's bound of 0.999 in one unit of time and not
+// in another. Taken as the rate lambda = -ln(1 - q) instead, it means the same in every unit; below
+// a q of 0.1 the two differ by less than 6% in lambda, and the search from one finds the maximum
+// that the search from the other does, so the rate is searched from only above it.
+constexpr double q_worth_a_rate = 0.1;
+
+std::vector<Vector> usual_starts(const Box& bounds, const BmParameters& usual) {
+    std::vector<Vector> starts{{usual.total_faults, usual.q}};
+    if (usual.q >= q_worth_a_rate) {
+        starts.push_back(clamp_into(bounds, {usual.total_faults, -std::expm1(-usual.q)}));
+    }
+    return starts;
 }
 
-// The usual q is a mean share of the faults found in a unit of testing, which near 1 or above it
-// falls on q's bound of 0.999 in one unit of time and not in another. Taken as the rate
-// lambda = -ln(1 - q) instead, it means the same in every unit.
-Vector usual_start_as_a_rate(const Box& bounds, const BmParameters& usual) {
-    return clamp_into(bounds, {usual.total_faults, -std::expm1(-usual.q)});
-}
-
-// The maximum from the caller's start, the usual one and that start as a rate, and along the face
-// of the fewest faults that the data allow, where the maximum often lies. A best point no better
-// than the limit of an unbounded total is no maximum: the data give `not_appropriate`.
+// The maximum from the caller's start and the usual ones, and along the face of the fewest faults
+// that the data allow, where the maximum often lies. A best point no better than the limit of an
+// unbounded total is no maximum: the data give `not_appropriate`.
 BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameters& start,
                         int max_iterations) {
     const Box bounds = bounds_for(data);
@@ -327,13 +331,11 @@ BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameter
         .gradient_tolerance = 1e-4F,
         .units = [least = least_total(data)](const Vector& z) { return search_units(z, least); },
         .convergence = ConvergenceTest::free_parameters};
-    const BmParameters usual = bm_start_values(data, start.alpha);
     BoxSearch search{.problem = problem,
-                     .starts = {to_search(clamp_into(bounds, {start.total_faults, start.q})),
-                                to_search(usual_start(bounds, usual))},
+                     .starts = {to_search(clamp_into(bounds, {start.total_faults, start.q}))},
                      .faces = {face_of(0, FaceSide::lower)}};
-    if (usual.q >= 0.1) {
-        search.starts.push_back(to_search(usual_start_as_a_rate(bounds, usual)));
+    for (const Vector& usual : usual_starts(bounds, bm_start_values(data, start.alpha))) {
+        search.starts.push_back(to_search(usual));
     }
     const auto best = best_in_box(search);
     if (best.flag == ResultFlag::success &&

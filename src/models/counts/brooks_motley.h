@@ -40,9 +40,9 @@ BmParameters bm_start_values(const BmData& data, double alpha);
 // Maximum likelihood. The start is clamped into the bounds of N and q. Counts that show no growth
 // have no finite maximum, and give `not_appropriate`; so do Poisson counts whose likelihood sees
 // only their mean W N p, not N and q apart. The estimate is the best point of the whole box, faces
-// included: it is searched for from the start, the usual one and the usual q read as a rate, and
-// along the face of the fewest faults and each face that a search ends on; the lowest end is kept,
-// and the iterations of every search are counted.
+// included: it is searched for from the start, the usual one and, where the usual q is 0.1 or
+// more, the usual q read as a rate, and along the face of the fewest faults and each face that a
+// search ends on; the lowest end is kept, and the iterations of every search are counted.
 BmEstimate bm_estimate(BmVariant variant, const BmData& data, const BmParameters& start,
                        int max_iterations);
 
