@@ -1,5 +1,7 @@
 #include "models/numerics/box_search.h"
 
+#include "models/numerics/sampling.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -43,10 +45,6 @@ std::vector<Face> faces_held(const TrustRegionProblem& problem, const TrustRegio
         }
     }
     return faces;
-}
-
-double between(double from, double to, double share) {
-    return from > 0 && to > 0 ? from * std::pow(to / from, share) : from + (to - from) * share;
 }
 
 struct Sampled {

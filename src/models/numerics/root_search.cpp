@@ -1,5 +1,6 @@
 #include "models/numerics/root_search.h"
 
+#include "models/numerics/sampling.h"
 #include "models/numerics/zero_finder.h"
 
 #include <algorithm>
@@ -121,10 +122,6 @@ Walk walk(const Functions& functions, const Brackets& brackets) {
         }
     }
     return walked;
-}
-
-double between(double from, double to, double share) {
-    return from > 0 && to > 0 ? from * std::pow(to / from, share) : from + (to - from) * share;
 }
 
 // The range from the fixed end to the last trial, with the walk's samples in it. A value that is
