@@ -70,10 +70,10 @@ TrustRegionResult trust_region_minimum(const TrustRegionProblem& problem, const 
 
 // What the search makes of a point as an end: the parameters held there, and whether it stands at
 // a minimum over the others, with their gradient negligible and Newton's step from there too; with
-// the objective and its gradient there. Where
-// the exact Hessian falls short of positive definite only by rounding, along a ridge, Newton's step
-// by it says nothing; there the step by the raised Hessian must be short and no point along the
-// ridge, from a short step out to the bounds (probed at most 80 times), lower beyond rounding.
+// the objective and its gradient there. Where the exact Hessian falls short of positive definite
+// only by rounding, along a ridge, Newton's step by it says nothing; there the step by the raised
+// Hessian must be short and no point along the ridge, from a short step out to the bounds (probed
+// at most 80 times), lower beyond rounding.
 struct Standing {
     HeldParameters held{};
     bool at_a_minimum = false;
