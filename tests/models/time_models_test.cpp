@@ -447,6 +447,19 @@ TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
         // From (1e7, 1e7) the search stopped on the ridge towards the exponential limit, 9.49
         // above the best.
         {"growth in bursts", growth_in_bursts, LvForm::quadratic, 40.111596},
+        // Every start climbed the ridge towards the exponential limit, to 31.3608; the best is
+        // heavy-tailed, at the scale of the tiny time.
+        {"a tiny time among long ones",
+         {607.4, 0.009963, 994.1, 3489},
+         LvForm::quadratic,
+         30.204714},
+        // Every start ended on the face of beta0 at 108.4243, one end of a trough whose other
+        // end lies inside.
+        {"a trough from the face of beta0",
+         {0.1506, 15.38, 4.245, 1.709, 21.29, 24.88, 21.65, 27.92, 10.52, 13.06, 237.5,
+          19.82,  14.87, 1.87,  3.76,  148.6, 163.3, 208.7, 37.54, 190.1, 313.8, 816.7},
+         LvForm::quadratic,
+         108.414965},
     };
     const double units[] = {0.1, 1.0 / 7, 1, 24, 3600, 86400};
     for (const auto& [name, given, form, best] : cases) {

@@ -302,19 +302,10 @@ TrustRegionResult as_found(const TrustRegionProblem& problem, const Ends& ends) 
     return best;
 }
 
-} // namespace
-
-Face face_of(std::size_t parameter, FaceSide side) {
-    Face face;
-    face.held[parameter] = side;
-    return face;
-}
-
-// The faces named, then each that an end holds a parameter on, as the ends come: each once.
-TrustRegionResult best_in_box(const BoxSearch& search) {
-    Ends ends{search.problem, search.equal_ends};
-    std::vector<Vector> searched;
-    for (const Vector& start : search.starts) {
+// Searches from each start, but for one within 10 short steps of a start searched before.
+void search_from(const BoxSearch& search, const std::vector<Vector>& starts,
+                 std::vector<Vector>& searched, Ends& ends) {
+    for (const Vector& start : starts) {
         const auto is_start = [&](const Vector& from) {
             return is_same_point(search.problem, from, start);
         };
@@ -323,19 +314,48 @@ TrustRegionResult best_in_box(const BoxSearch& search) {
             ends.add(trust_region_minimum(search.problem, start));
         }
     }
-    std::vector<Face> faces = search.faces;
+}
+
+// The faces to search: those named, then each that an end holds a parameter on, as the ends come.
+struct FaceQueue {
+    std::vector<Face> faces;
+    std::size_t next = 0;
     std::size_t ends_seen = 0;
-    for (std::size_t next = 0; next < faces.size() || ends_seen < ends.all.size();) {
-        for (; ends_seen < ends.all.size(); ++ends_seen) {
-            for (const Face& face : faces_held(search.problem, ends.all[ends_seen])) {
-                if (std::ranges::find(faces, face) == faces.end()) {
-                    faces.push_back(face);
+};
+
+// Each face queued or reached by an end, once.
+void search_faces(const BoxSearch& search, FaceQueue& queue, Ends& ends) {
+    while (queue.next < queue.faces.size() || queue.ends_seen < ends.all.size()) {
+        for (; queue.ends_seen < ends.all.size(); ++queue.ends_seen) {
+            for (const Face& face : faces_held(search.problem, ends.all[queue.ends_seen])) {
+                if (std::ranges::find(queue.faces, face) == queue.faces.end()) {
+                    queue.faces.push_back(face);
                 }
             }
         }
-        if (next < faces.size()) {
-            search_face(search, faces[next++], ends);
+        if (queue.next < queue.faces.size()) {
+            search_face(search, queue.faces[queue.next++], ends);
         }
+    }
+}
+
+} // namespace
+
+Face face_of(std::size_t parameter, FaceSide side) {
+    Face face;
+    face.held[parameter] = side;
+    return face;
+}
+
+TrustRegionResult best_in_box(const BoxSearch& search) {
+    Ends ends{search.problem, search.equal_ends};
+    std::vector<Vector> searched;
+    FaceQueue queue{.faces = search.faces};
+    search_from(search, search.starts, searched, ends);
+    search_faces(search, queue, ends);
+    if (search.further_starts && !ends.all.empty()) {
+        search_from(search, search.further_starts(ends.best()), searched, ends);
+        search_faces(search, queue, ends);
     }
     return as_found(search.problem, ends);
 }

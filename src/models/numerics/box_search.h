@@ -42,6 +42,10 @@ struct BoxSearch {
     // Searched in every fit, beside those that an end holds a parameter on.
     std::vector<Face> faces;
     EqualEnds equal_ends = EqualEnds::first;
+    // Starts that the model names once it has seen the best end of the searches above: where it
+    // cannot rule out a better point that they all missed. Searched as the first are, faces and
+    // all, once.
+    std::function<std::vector<Vector>(const TrustRegionResult& best)> further_starts;
 };
 
 // The trust region from each start, but for a start within 10 short steps of an earlier one; then
@@ -67,8 +71,8 @@ struct BoxSearch {
 // every search.
 //
 // Each face is searched once, so there are at most S + F (m + 1) trust-region searches for S
-// starts and F faces, where m is `face_minima` (S for a face with more than one free parameter,
-// 0 for one whose best is given):
+// starts, the further ones included, and F faces, where m is `face_minima` (S for a face with more
+// than one free parameter, 0 for one whose best is given):
 // m along each face and one from its best into the box. Each search makes at most
 // 1 + 11 x its iteration limit evaluations of the objective; each face with one free parameter
 // costs `face_samples` + 3 more, any other face 2, and the end kept 1, each judgement of where an

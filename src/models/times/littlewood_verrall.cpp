@@ -2,6 +2,7 @@
 
 #include "models/numerics/box_search.h"
 #include "models/numerics/eigenvalues.h"
+#include "models/numerics/sampling.h"
 #include "models/numerics/special_functions.h"
 #include "models/times/next_time.h"
 
@@ -97,15 +98,31 @@ Expansion likelihood(Series times, LvForm form, const Vector& parameters) {
     return {value, gradient, hessian};
 }
 
+// The sums over the times that -ln L is made of at one psi: sum ln(1 + x / psi) and sum ln psi.
+struct Sums {
+    double spread = 0;
+    double log_psi = 0;
+};
+
+Sums sums_at(Series times, LvForm form, double beta0, double beta1) {
+    const double first_psi = beta0 + beta1;
+    LogSum spread;
+    LogSum psi_growth; // of ln(psi / first_psi)
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double growth = growth_after(form, i);
+        spread.add(times[i] / (beta0 + beta1 * growth));
+        psi_growth.add(beta1 / first_psi * (growth - 1));
+    }
+    const auto n = static_cast<double>(times.size());
+    return {spread.total(), n * std::log(first_psi) + psi_growth.total()};
+}
+
 // The start's scale, with the alpha that is most likely under it.
 Vector starting_point(Series times, LvForm form, LvStart start, const Box& bounds) {
     const double beta0 = std::clamp(start.beta0, bounds.lower[1], bounds.upper[1]);
     const double beta1 = std::clamp(start.beta1, bounds.lower[2], bounds.upper[2]);
-    LogSum spread;
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        spread.add(times[i] / (beta0 + beta1 * growth_after(form, i)));
-    }
-    return {static_cast<double>(times.size()) / spread.total(), beta0, beta1};
+    return {static_cast<double>(times.size()) / sums_at(times, form, beta0, beta1).spread, beta0,
+            beta1};
 }
 
 // Alpha is measured against itself, and each beta by its part in psi, so that neither the unit of
@@ -122,16 +139,111 @@ std::vector<LvStart> own_starts(Series times, LvForm form) {
     return {lv_regression_start(times, form), {mean, 0}, {0, mean / growth}};
 }
 
-// The corner of the box. -ln L is convex in alpha, so the best point there has the alpha that is
-// most likely at the corner's psi.
-Face corner(Series times, LvForm form, const Box& bounds) {
+// The corner of the box, with its sums. -ln L is convex in alpha, so the best point there has the
+// alpha that is most likely at the corner's psi.
+Face corner(Series times, const Box& bounds, const Sums& at_corner) {
     return {.held = {FaceSide::free, FaceSide::lower, FaceSide::lower},
-            .best = starting_point(times, form, {}, bounds)};
+            .best = Vector{static_cast<double>(times.size()) / at_corner.spread, bounds.lower[1],
+                           bounds.lower[2]}};
 }
 
-// The best point of the box: from each start, along each face that a search ends on, and at the
-// corner. A time below the lower limit of psi can make the corner the best point of the box, which
-// is no maximum, for the likelihood goes on rising beyond it.
+// All the starts sit at the scale of the mean time. Where some times are tiny against it, the
+// likelihood can have its maximum at their scale, heavy-tailed with a small alpha, far below the
+// starts and away from every face; where the best of the starts lies on a face, it can be one end
+// of a trough whose other end, inside the box, is lower; and a search that crept along a ridge to
+// its limit of iterations says little of where the best point is.
+//
+// Below psi(b) = b0 + b1 i^form, with b0 a hundredth of the mean time and b1 that over the mean of
+// i^form, no point is lower than this bound, which takes a pass over the times besides the
+// corner's: sum ln(1 + x / psi) falls as psi grows, so it is at least its value S there;
+// sum ln(psi + x) rises, so it is at least its value at the corner; and with alpha at n / S, the
+// best for each S, -ln L = n + n ln(S / n) + sum ln(psi + x).
+constexpr double small_scale = 1e-2;
+
+double least_below_small_scale(Series times, LvForm form, const Sums& at_corner) {
+    const auto n = static_cast<double>(times.size());
+    const double mean = mean_time(times);
+    const double growth = mean_growth(form, n);
+    const Sums at_small_scale =
+        sums_at(times, form, small_scale * mean, small_scale * mean / growth);
+    return n + n * std::log(at_small_scale.spread / n) + at_corner.spread + at_corner.log_psi;
+}
+
+// Where the best end lies on a face of a beta or did not converge, or the bound does not rule out a
+// lower point, the box is surveyed: -ln L, with alpha at its best, at
+// every second power of ten from 1e-10 to 1e10 of beta0 in mean times and of beta1 in mean times
+// over the mean of i^form, each clamped into its bounds, 11 x 11 points; the lowest
+// `survey_minima` points no higher than their eight neighbours are further starts.
+constexpr int survey_side = 11;
+constexpr std::size_t survey_minima = 3;
+
+struct Surveyed {
+    Vector point;
+    double value;
+};
+
+// The survey's points, row by row of beta0.
+std::vector<Surveyed> survey_of(Series times, LvForm form, const Box& bounds) {
+    const double mean = mean_time(times);
+    const double growth = mean_growth(form, static_cast<double>(times.size()));
+    const auto at_share = [&](int k) {
+        return between(least * mean, most * mean, static_cast<double>(k) / (survey_side - 1));
+    };
+    std::vector<Surveyed> grid;
+    for (int k0 = 0; k0 < survey_side; ++k0) {
+        for (int k1 = 0; k1 < survey_side; ++k1) {
+            const Vector point =
+                starting_point(times, form, {at_share(k0), at_share(k1) / growth}, bounds);
+            grid.push_back({point, likelihood(times, form, point).value});
+        }
+    }
+    return grid;
+}
+
+bool is_no_higher_than_its_neighbours(const std::vector<Surveyed>& grid, int k0, int k1) {
+    const double value = grid[k0 * survey_side + k1].value;
+    for (int n0 = std::max(k0 - 1, 0); n0 <= std::min(k0 + 1, survey_side - 1); ++n0) {
+        for (int n1 = std::max(k1 - 1, 0); n1 <= std::min(k1 + 1, survey_side - 1); ++n1) {
+            if (grid[n0 * survey_side + n1].value < value) {
+                return false;
+            }
+        }
+    }
+    return std::isfinite(value);
+}
+
+std::vector<Vector> survey_minima_of(Series times, LvForm form, const Box& bounds) {
+    const std::vector<Surveyed> grid = survey_of(times, form, bounds);
+    std::vector<Surveyed> minima;
+    for (int k0 = 0; k0 < survey_side; ++k0) {
+        for (int k1 = 0; k1 < survey_side; ++k1) {
+            if (is_no_higher_than_its_neighbours(grid, k0, k1)) {
+                minima.push_back(grid[k0 * survey_side + k1]);
+            }
+        }
+    }
+    std::ranges::stable_sort(minima, {}, &Surveyed::value);
+    std::vector<Vector> starts;
+    for (std::size_t k = 0; k < minima.size() && k < survey_minima; ++k) {
+        starts.push_back(minima[k].point);
+    }
+    return starts;
+}
+
+std::vector<Vector> survey_if_in_doubt(Series times, LvForm form, const Box& bounds,
+                                       const Sums& at_corner, const TrustRegionResult& best) {
+    const bool on_a_face = best.held[1] || best.held[2];
+    const bool converged = best.flag == ResultFlag::success;
+    if (converged && !on_a_face && least_below_small_scale(times, form, at_corner) > best.value) {
+        return {};
+    }
+    return survey_minima_of(times, form, bounds);
+}
+
+// The best point of the box: from each start, along each face that a search ends on, at the
+// corner, and from the survey where in doubt. A time below the lower limit of psi can make the
+// corner the best point of the box, which is no maximum, for the likelihood goes on rising beyond
+// it.
 LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& starts,
                     EqualEnds equal_ends, int max_iterations) {
     if (!can_be_fitted(times) || holds_a_zero_time(times)) {
@@ -139,6 +251,7 @@ LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& start
     }
     const double growth = mean_growth(form, static_cast<double>(times.size()));
     const Box bounds = bounds_for(times);
+    const Sums at_corner = sums_at(times, form, bounds.lower[1], bounds.lower[2]);
     BoxSearch search{
         .problem = {
             .objective = [&](const Vector& point) { return likelihood(times, form, point); },
@@ -148,8 +261,11 @@ LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& start
             .step_tolerance = 1e-4F,
             .gradient_tolerance = 1e-8F,
             .units = [&](const Vector& point) { return natural_units(point, growth); }},
-        .faces = {corner(times, form, bounds)},
-        .equal_ends = equal_ends};
+        .faces = {corner(times, bounds, at_corner)},
+        .equal_ends = equal_ends,
+        .further_starts = [&](const TrustRegionResult& best) {
+            return survey_if_in_doubt(times, form, bounds, at_corner, best);
+        }};
     for (const LvStart start : starts) {
         search.starts.push_back(starting_point(times, form, start, bounds));
     }
