@@ -306,6 +306,25 @@ TEST(CountMaxima, BrooksMotleyRefusesCountsWithoutAMaximumFromEveryStart) {
     }
 }
 
+// Counts that rise without growth: the best is the limit of an unbounded total. The search from
+// the usual start crept along the ridge to its iteration limit, short of that limit, and reported
+// flag 1 instead of the refusal.
+TEST(CountMaxima, BrooksMotleyRefusesWhereItsSearchStopsShortOfTheUnboundedTotal) {
+    const std::vector<double> counts{3, 8, 12};
+    const std::vector<double> lengths{0.116823, 42.757484, 0.459313};
+    const std::vector<double> whole(counts.size(), 1);
+    const BmData data{counts, lengths, whole, found_before(counts)};
+    const double best = brooks_motley_profile(BmVariant::binomial, counts, lengths, 0).value;
+    const double limit = unbounded_surprise(counts, lengths);
+    EXPECT_GE(best, limit - 1e-4) << "lgamma loses digits near N = 1e10";
+    for (const BmParameters& start :
+         {bm_start_values(data, 0), BmParameters{23.001, 1e-7, 0}, BmParameters{1e7, 0.99999, 0}}) {
+        EXPECT_EQ(bm_estimate(BmVariant::binomial, data, start, 300).flag,
+                  ResultFlag::not_appropriate)
+            << "from q " << start.q << " and N " << start.total_faults;
+    }
+}
+
 // In a unit k times shorter the lengths are k times longer, and q is 1 - (1 - q)^(1/k).
 double q_in_unit(double q, double factor) {
     return -std::expm1(std::log1p(-q) / factor);

@@ -310,7 +310,7 @@ std::vector<Vector> usual_starts(const Box& bounds, const BmParameters& usual) {
 
 // The maximum from the caller's start and the usual ones, and along the face of the fewest faults
 // that the data allow, where the maximum often lies. A best point no better than the limit of an
-// unbounded total is no maximum: the data give `not_appropriate`.
+// unbounded total is no maximum, however its search ended: the data give `not_appropriate`.
 BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameters& start,
                         int max_iterations) {
     const Box bounds = bounds_for(data);
@@ -338,8 +338,7 @@ BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameter
         search.starts.push_back(to_search(usual));
     }
     const auto best = best_in_box(search);
-    if (best.flag == ResultFlag::success &&
-        !beats_unbounded_total(best.value, unbounded_limit(variant, data))) {
+    if (!beats_unbounded_total(best.value, unbounded_limit(variant, data))) {
         return {.flag = ResultFlag::not_appropriate, .iterations = best.iterations};
     }
     return {best.flag, parameters(best.point), best.iterations};
