@@ -453,6 +453,15 @@ TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
          {607.4, 0.009963, 994.1, 3489},
          LvForm::quadratic,
          30.204714},
+        // Every start climbed to alpha's upper limit, 168.5086, and so did those of a survey of
+        // the whole box at every second power of ten: the best, on the face of beta1, is at the
+        // scale of the tiny times.
+        {"tiny times among long ones, on the face of beta1",
+         {395.7, 386.5,    0.0003881, 0.007295, 293,   113.8,    537.7, 259.8,    198.2,
+          156.4, 131,      10.16,     398.6,    90.07, 8.242,    166.6, 439.9,    570.4,
+          124.7, 0.003033, 362.5,     238.5,    829.1, 0.004088, 557.6, 0.0003848},
+         LvForm::linear,
+         168.339248},
         // Every start ended on the face of beta0 at 108.4243, one end of a trough whose other
         // end lies inside.
         {"a trough from the face of beta0",

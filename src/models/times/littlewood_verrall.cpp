@@ -169,12 +169,19 @@ double least_below_small_scale(Series times, LvForm form, const Sums& at_corner)
     return n + n * std::log(at_small_scale.spread / n) + at_corner.spread + at_corner.log_psi;
 }
 
-// Where the best end lies on a face of a beta or did not converge, or the bound does not rule out a
-// lower point, the box is surveyed: -ln L, with alpha at its best, at
-// every second power of ten from 1e-10 to 1e10 of beta0 in mean times and of beta1 in mean times
-// over the mean of i^form, each clamped into its bounds, 11 x 11 points; the lowest
-// `survey_minima` points no higher than their eight neighbours are further starts.
-constexpr int survey_side = 11;
+// A survey of the box from its corner to `top` mean times in beta0, and as far in beta1 measured
+// in mean times over the mean of i^form (each clamped into its bounds): -ln L, with alpha at its
+// best, at `side` x `side` points evenly on a ratio scale. The lowest `survey_minima` points no
+// higher than their eight neighbours are further starts.
+struct Survey {
+    double top;
+    int side;
+};
+
+// Where the best end lies on a face of a beta or did not converge: every second power of ten.
+constexpr Survey whole_box{most, 11};
+// Where the bound does not rule out a lower point below the small scale: every power of ten there.
+constexpr Survey below_small_scale{small_scale, 9};
 constexpr std::size_t survey_minima = 3;
 
 struct Surveyed {
@@ -183,15 +190,16 @@ struct Surveyed {
 };
 
 // The survey's points, row by row of beta0.
-std::vector<Surveyed> survey_of(Series times, LvForm form, const Box& bounds) {
+std::vector<Surveyed> survey_of(Series times, LvForm form, const Box& bounds,
+                                const Survey& survey) {
     const double mean = mean_time(times);
     const double growth = mean_growth(form, static_cast<double>(times.size()));
     const auto at_share = [&](int k) {
-        return between(least * mean, most * mean, static_cast<double>(k) / (survey_side - 1));
+        return between(least * mean, survey.top * mean, static_cast<double>(k) / (survey.side - 1));
     };
     std::vector<Surveyed> grid;
-    for (int k0 = 0; k0 < survey_side; ++k0) {
-        for (int k1 = 0; k1 < survey_side; ++k1) {
+    for (int k0 = 0; k0 < survey.side; ++k0) {
+        for (int k1 = 0; k1 < survey.side; ++k1) {
             const Vector point =
                 starting_point(times, form, {at_share(k0), at_share(k1) / growth}, bounds);
             grid.push_back({point, likelihood(times, form, point).value});
@@ -200,11 +208,11 @@ std::vector<Surveyed> survey_of(Series times, LvForm form, const Box& bounds) {
     return grid;
 }
 
-bool is_no_higher_than_its_neighbours(const std::vector<Surveyed>& grid, int k0, int k1) {
-    const double value = grid[k0 * survey_side + k1].value;
-    for (int n0 = std::max(k0 - 1, 0); n0 <= std::min(k0 + 1, survey_side - 1); ++n0) {
-        for (int n1 = std::max(k1 - 1, 0); n1 <= std::min(k1 + 1, survey_side - 1); ++n1) {
-            if (grid[n0 * survey_side + n1].value < value) {
+bool is_no_higher_than_its_neighbours(const std::vector<Surveyed>& grid, int side, int k0, int k1) {
+    const double value = grid[k0 * side + k1].value;
+    for (int n0 = std::max(k0 - 1, 0); n0 <= std::min(k0 + 1, side - 1); ++n0) {
+        for (int n1 = std::max(k1 - 1, 0); n1 <= std::min(k1 + 1, side - 1); ++n1) {
+            if (grid[n0 * side + n1].value < value) {
                 return false;
             }
         }
@@ -212,32 +220,34 @@ bool is_no_higher_than_its_neighbours(const std::vector<Surveyed>& grid, int k0,
     return std::isfinite(value);
 }
 
-std::vector<Vector> survey_minima_of(Series times, LvForm form, const Box& bounds) {
-    const std::vector<Surveyed> grid = survey_of(times, form, bounds);
+void add_survey_minima(Series times, LvForm form, const Box& bounds, const Survey& survey,
+                       std::vector<Vector>& starts) {
+    const std::vector<Surveyed> grid = survey_of(times, form, bounds, survey);
     std::vector<Surveyed> minima;
-    for (int k0 = 0; k0 < survey_side; ++k0) {
-        for (int k1 = 0; k1 < survey_side; ++k1) {
-            if (is_no_higher_than_its_neighbours(grid, k0, k1)) {
-                minima.push_back(grid[k0 * survey_side + k1]);
+    for (int k0 = 0; k0 < survey.side; ++k0) {
+        for (int k1 = 0; k1 < survey.side; ++k1) {
+            if (is_no_higher_than_its_neighbours(grid, survey.side, k0, k1)) {
+                minima.push_back(grid[k0 * survey.side + k1]);
             }
         }
     }
     std::ranges::stable_sort(minima, {}, &Surveyed::value);
-    std::vector<Vector> starts;
     for (std::size_t k = 0; k < minima.size() && k < survey_minima; ++k) {
         starts.push_back(minima[k].point);
     }
-    return starts;
 }
 
-std::vector<Vector> survey_if_in_doubt(Series times, LvForm form, const Box& bounds,
-                                       const Sums& at_corner, const TrustRegionResult& best) {
+std::vector<Vector> surveyed_where_in_doubt(Series times, LvForm form, const Box& bounds,
+                                            const Sums& at_corner, const TrustRegionResult& best) {
+    std::vector<Vector> starts;
     const bool on_a_face = best.held[1] || best.held[2];
-    const bool converged = best.flag == ResultFlag::success;
-    if (converged && !on_a_face && least_below_small_scale(times, form, at_corner) > best.value) {
-        return {};
+    if (on_a_face || best.flag != ResultFlag::success) {
+        add_survey_minima(times, form, bounds, whole_box, starts);
     }
-    return survey_minima_of(times, form, bounds);
+    if (least_below_small_scale(times, form, at_corner) <= best.value) {
+        add_survey_minima(times, form, bounds, below_small_scale, starts);
+    }
+    return starts;
 }
 
 // The best point of the box: from each start, along each face that a search ends on, at the
@@ -264,7 +274,7 @@ LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& start
         .faces = {corner(times, bounds, at_corner)},
         .equal_ends = equal_ends,
         .further_starts = [&](const TrustRegionResult& best) {
-            return survey_if_in_doubt(times, form, bounds, at_corner, best);
+            return surveyed_where_in_doubt(times, form, bounds, at_corner, best);
         }};
     for (const LvStart start : starts) {
         search.starts.push_back(starting_point(times, form, start, bounds));
