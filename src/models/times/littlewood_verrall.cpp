@@ -98,31 +98,30 @@ Expansion likelihood(Series times, LvForm form, const Vector& parameters) {
     return {value, gradient, hessian};
 }
 
-// The sums over the times that -ln L is made of at one psi: sum ln(1 + x / psi) and sum ln psi.
-struct Sums {
-    double spread = 0;
-    double log_psi = 0;
-};
-
-Sums sums_at(Series times, LvForm form, double beta0, double beta1) {
-    const double first_psi = beta0 + beta1;
+// sum ln(1 + x / psi), of which alpha's best is n over it.
+double spread_at(Series times, LvForm form, double beta0, double beta1) {
     LogSum spread;
-    LogSum psi_growth; // of ln(psi / first_psi)
     for (std::size_t i = 0; i < times.size(); ++i) {
-        const double growth = growth_after(form, i);
-        spread.add(times[i] / (beta0 + beta1 * growth));
-        psi_growth.add(beta1 / first_psi * (growth - 1));
+        spread.add(times[i] / (beta0 + beta1 * growth_after(form, i)));
     }
-    const auto n = static_cast<double>(times.size());
-    return {spread.total(), n * std::log(first_psi) + psi_growth.total()};
+    return spread.total();
+}
+
+// sum ln psi.
+double log_psi_at(std::size_t count, LvForm form, double beta0, double beta1) {
+    const double first_psi = beta0 + beta1;
+    LogSum psi_growth; // of ln(psi / first_psi)
+    for (std::size_t i = 0; i < count; ++i) {
+        psi_growth.add(beta1 / first_psi * (growth_after(form, i) - 1));
+    }
+    return static_cast<double>(count) * std::log(first_psi) + psi_growth.total();
 }
 
 // The start's scale, with the alpha that is most likely under it.
 Vector starting_point(Series times, LvForm form, LvStart start, const Box& bounds) {
     const double beta0 = std::clamp(start.beta0, bounds.lower[1], bounds.upper[1]);
     const double beta1 = std::clamp(start.beta1, bounds.lower[2], bounds.upper[2]);
-    return {static_cast<double>(times.size()) / sums_at(times, form, beta0, beta1).spread, beta0,
-            beta1};
+    return {static_cast<double>(times.size()) / spread_at(times, form, beta0, beta1), beta0, beta1};
 }
 
 // Alpha is measured against itself, and each beta by its part in psi, so that neither the unit of
@@ -139,11 +138,11 @@ std::vector<LvStart> own_starts(Series times, LvForm form) {
     return {lv_regression_start(times, form), {mean, 0}, {0, mean / growth}};
 }
 
-// The corner of the box, with its sums. -ln L is convex in alpha, so the best point there has the
-// alpha that is most likely at the corner's psi.
-Face corner(Series times, const Box& bounds, const Sums& at_corner) {
+// The corner of the box, where sum ln(1 + x / psi) is `spread`. -ln L is convex in alpha, so the
+// best point there has the alpha that is most likely at the corner's psi, n over that.
+Face corner(Series times, const Box& bounds, double spread) {
     return {.held = {FaceSide::free, FaceSide::lower, FaceSide::lower},
-            .best = Vector{static_cast<double>(times.size()) / at_corner.spread, bounds.lower[1],
+            .best = Vector{static_cast<double>(times.size()) / spread, bounds.lower[1],
                            bounds.lower[2]}};
 }
 
@@ -160,13 +159,13 @@ Face corner(Series times, const Box& bounds, const Sums& at_corner) {
 // best for each S, -ln L = n + n ln(S / n) + sum ln(psi + x).
 constexpr double small_scale = 1e-2;
 
-double least_below_small_scale(Series times, LvForm form, const Sums& at_corner) {
+double least_below_small_scale(Series times, LvForm form, const Box& bounds, double corner_spread) {
     const auto n = static_cast<double>(times.size());
     const double mean = mean_time(times);
     const double growth = mean_growth(form, n);
-    const Sums at_small_scale =
-        sums_at(times, form, small_scale * mean, small_scale * mean / growth);
-    return n + n * std::log(at_small_scale.spread / n) + at_corner.spread + at_corner.log_psi;
+    const double spread = spread_at(times, form, small_scale * mean, small_scale * mean / growth);
+    return n + n * std::log(spread / n) + corner_spread +
+           log_psi_at(times.size(), form, bounds.lower[1], bounds.lower[2]);
 }
 
 // A survey of the box from its corner to `top` mean times in beta0, and as far in beta1 measured
@@ -238,13 +237,13 @@ void add_survey_minima(Series times, LvForm form, const Box& bounds, const Surve
 }
 
 std::vector<Vector> surveyed_where_in_doubt(Series times, LvForm form, const Box& bounds,
-                                            const Sums& at_corner, const TrustRegionResult& best) {
+                                            double corner_spread, const TrustRegionResult& best) {
     std::vector<Vector> starts;
     const bool on_a_face = best.held[1] || best.held[2];
     if (on_a_face || best.flag != ResultFlag::success) {
         add_survey_minima(times, form, bounds, whole_box, starts);
     }
-    if (least_below_small_scale(times, form, at_corner) <= best.value) {
+    if (least_below_small_scale(times, form, bounds, corner_spread) <= best.value) {
         add_survey_minima(times, form, bounds, below_small_scale, starts);
     }
     return starts;
@@ -261,7 +260,7 @@ LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& start
     }
     const double growth = mean_growth(form, static_cast<double>(times.size()));
     const Box bounds = bounds_for(times);
-    const Sums at_corner = sums_at(times, form, bounds.lower[1], bounds.lower[2]);
+    const double corner_spread = spread_at(times, form, bounds.lower[1], bounds.lower[2]);
     BoxSearch search{
         .problem = {
             .objective = [&](const Vector& point) { return likelihood(times, form, point); },
@@ -271,10 +270,10 @@ LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& start
             .step_tolerance = 1e-4F,
             .gradient_tolerance = 1e-8F,
             .units = [&](const Vector& point) { return natural_units(point, growth); }},
-        .faces = {corner(times, bounds, at_corner)},
+        .faces = {corner(times, bounds, corner_spread)},
         .equal_ends = equal_ends,
         .further_starts = [&](const TrustRegionResult& best) {
-            return surveyed_where_in_doubt(times, form, bounds, at_corner, best);
+            return surveyed_where_in_doubt(times, form, bounds, corner_spread, best);
         }};
     for (const LvStart start : starts) {
         search.starts.push_back(starting_point(times, form, start, bounds));
