@@ -410,10 +410,10 @@ TEST(LittlewoodVerrall, KeepsTheMaximumWhereATimeIsTinyButNotZero) {
 }
 
 // Every way that the library fits maximum likelihood, judged by the profile over the bounds of the
-// fit in six units: the program's starts, QOLMAR's offered start, and typed starts at QOLMAR's
+// fit in eight units: the program's starts, QOLMAR's offered start, and typed starts at QOLMAR's
 // limits and just inside them. Each succeeds at the lowest -ln L of the bounds, or, where that is
-// the corner, is refused: the likelihood rises on beyond it. The issue's own figures, in the unit
-// of the times as given, check the profile.
+// the corner, is refused: the likelihood rises on beyond it. The figures of the cases as they were
+// reported, in the unit of the times as given, check the profile.
 TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
     const std::vector<double> growth_in_bursts =
         times_factor({0.02756, 0.672,  0.0593, 0.7788, 0.2505, 8.121, 0.7348, 27.02,  0.3393,
@@ -462,6 +462,12 @@ TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
           124.7, 0.003033, 362.5,     238.5,    829.1, 0.004088, 557.6, 0.0003848},
          LvForm::linear,
          168.339248},
+        // In units of 1e-154 the searches ended with flag 2: 1 / psi^2 underflowed.
+        {"times of about 1e154 units",
+         {5.467, 19.04, 2.553, 17.76, 104.8, 40.6, 6.101, 15.81, 10.98, 21.4, 4.145, 5.808, 11.21,
+          108, 202.3, 22.32, 125.4, 28.77, 187.3},
+         LvForm::linear,
+         89.224463},
         // Every start ended on the face of beta0 at 108.4243, one end of a trough whose other
         // end lies inside.
         {"a trough from the face of beta0",
@@ -470,7 +476,9 @@ TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
          LvForm::quadratic,
          108.414965},
     };
-    const double units[] = {0.1, 1.0 / 7, 1, 24, 3600, 86400};
+    // 1e+-154 too, where the derivatives of -ln L in the unit of the times leave the range of
+    // doubles.
+    const double units[] = {0.1, 1.0 / 7, 1, 24, 3600, 86400, 1e154, 1e-154};
     for (const auto& [name, given, form, best] : cases) {
         SCOPED_TRACE(name);
         const LvBoxBest box = lv_best_of_the_bounds(given, form);

@@ -7,7 +7,9 @@
 #include "models/times/next_time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 
 namespace models {
 namespace {
@@ -253,11 +255,8 @@ std::vector<Vector> surveyed_where_in_doubt(Series times, LvForm form, const Box
 // corner, and from the survey where in doubt. A time below the lower limit of psi can make the
 // corner the best point of the box, which is no maximum, for the likelihood goes on rising beyond
 // it.
-LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& starts,
-                    EqualEnds equal_ends, int max_iterations) {
-    if (!can_be_fitted(times) || holds_a_zero_time(times)) {
-        return {.flag = ResultFlag::not_appropriate, .form = form};
-    }
+LvEstimate best_fit_as_given(Series times, LvForm form, const std::vector<LvStart>& starts,
+                             EqualEnds equal_ends, int max_iterations) {
     const double growth = mean_growth(form, static_cast<double>(times.size()));
     const Box bounds = bounds_for(times);
     const double corner_spread = spread_at(times, form, bounds.lower[1], bounds.lower[2]);
@@ -289,6 +288,44 @@ LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& start
             .beta1 = best.point[2],
             .iterations = best.iterations,
             .objective = best.value};
+}
+
+// The derivatives of -ln L hold 1 / psi^2, which leaves the range of doubles where the times are
+// beyond about 1e+-130. Such times are searched in a unit of a power of two near the longest,
+// which changes no digit of them; within 2^+-64 of 1 no unit is needed, and the fits stay as they
+// were.
+int unit_exponent(Series times) {
+    const int exponent = std::ilogb(std::ranges::max(times));
+    return std::abs(exponent) > 64 ? exponent : 0;
+}
+
+// In a unit of 2^e, the times and the betas are 2^-e as long, and -ln L is n e ln 2 less.
+LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& starts,
+                    EqualEnds equal_ends, int max_iterations) {
+    if (!can_be_fitted(times) || holds_a_zero_time(times)) {
+        return {.flag = ResultFlag::not_appropriate, .form = form};
+    }
+    const int exponent = unit_exponent(times);
+    if (exponent == 0) {
+        return best_fit_as_given(times, form, starts, equal_ends, max_iterations);
+    }
+    std::vector<double> in_unit;
+    for (const double time : times) {
+        in_unit.push_back(std::ldexp(time, -exponent));
+    }
+    std::vector<LvStart> starts_in_unit;
+    for (const LvStart start : starts) {
+        starts_in_unit.push_back(
+            {std::ldexp(start.beta0, -exponent), std::ldexp(start.beta1, -exponent)});
+    }
+    LvEstimate estimate =
+        best_fit_as_given(in_unit, form, starts_in_unit, equal_ends, max_iterations);
+    if (estimate.flag != ResultFlag::not_appropriate) {
+        estimate.beta0 = std::ldexp(estimate.beta0, exponent);
+        estimate.beta1 = std::ldexp(estimate.beta1, exponent);
+        estimate.objective += static_cast<double>(times.size()) * exponent * std::numbers::ln2;
+    }
+    return estimate;
 }
 
 } // namespace
