@@ -357,8 +357,10 @@ TEST(CountModels, AnswerAtABoundAndRefuseCountsWithoutAnAnswer) {
 
 // Intervals of a week, timed in weeks, fortnights, hours and milliseconds; and intervals shorter
 // than the unit, as if Tandem's failures had been counted by the day or by the tenth of a week.
+// In units of 1e+-155 the squares of the mean times, which the bounds need, leave the range of
+// doubles.
 TEST(IntervalProcesses, GiveTheSameEstimatesInAnyUnit) {
-    for (const double unit : {1.0, 0.5, 24.0, 168.0, 6.048e8, 1.0 / 7, 0.1}) {
+    for (const double unit : {1.0, 0.5, 24.0, 168.0, 6.048e8, 1.0 / 7, 0.1, 1e155, 1e-155}) {
         SCOPED_TRACE(unit);
         const std::vector<double> ends = times_factor(weeks, unit);
         const auto parameters = [&](const IntervalEstimate& fit) {

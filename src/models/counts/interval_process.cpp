@@ -16,21 +16,40 @@ bool is_valid(const IntervalData& data) {
 // The bounds come from the inverse of Fisher's information. With s = stages / b - mean time, the
 // derivative of ln share, its elements are sum share / a, sum share s and a sum share s^2. The
 // determinant is taken as a variance, which cannot cancel.
-IntervalEstimate bounded_estimate(const IntervalProcess& process, double b,
-                                  const IntervalData& data) {
-    const IntervalDetection whole = process.detection(b, 0, data.ends.back());
+IntervalEstimate information_bounds(const IntervalProcess& process, double b, Series ends,
+                                    double failures) {
+    const IntervalDetection whole = process.detection(b, 0, ends.back());
     double between_intervals = 0;
     double squared_scores = 0;
-    for (const IntervalDetection& interval : detections(process, b, data.ends)) {
+    for (const IntervalDetection& interval : detections(process, b, ends)) {
         between_intervals += interval.share * std::pow(interval.mean_time - whole.mean_time, 2);
         squared_scores += interval.share * std::pow(process.stages / b - interval.mean_time, 2);
     }
     const double determinant = whole.share * between_intervals;
-
-    const double failures = sum(data.counts);
     const double a = std::max(failures / whole.share, failures);
     return {.b = with_bounds(b, whole.share / (a * determinant)),
             .a = with_bounds(a, a * squared_scores / determinant, failures)};
+}
+
+// Mean times beyond about 1e+-150 leave the range of doubles when squared. Taken as shares of the
+// whole time of testing they do not, and the rate in that unit has bounds that, divided by it, are
+// those of b.
+IntervalEstimate bounded_estimate(const IntervalProcess& process, double b,
+                                  const IntervalData& data) {
+    const double failures = sum(data.counts);
+    IntervalEstimate estimate = information_bounds(process, b, data.ends, failures);
+    if (all_finite({estimate.a.upper, estimate.b.upper})) {
+        return estimate;
+    }
+    const double whole_time = data.ends.back();
+    std::vector<double> shares_of_time;
+    for (const double end : data.ends) {
+        shares_of_time.push_back(end / whole_time);
+    }
+    estimate = information_bounds(process, b * whole_time, shares_of_time, failures);
+    estimate.b = {
+        .value = b, .lower = estimate.b.lower / whole_time, .upper = estimate.b.upper / whole_time};
+    return estimate;
 }
 
 } // namespace
