@@ -462,6 +462,14 @@ TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
           124.7, 0.003033, 362.5,     238.5,    829.1, 0.004088, 557.6, 0.0003848},
          LvForm::linear,
          168.339248},
+        // Every start, and the lowest points of a survey of the whole box, ended on the face of
+        // beta0 at 117.7176; the other end of that trough lies inside, at beta0 = 0.33 mean times.
+        {"a trough from the face of beta0, linear",
+         {0.3041, 24.74, 49.03, 6.492, 0.4005, 23.63, 10.39, 6.858,   12.5,
+          196.4,  149.9, 17.37, 90.3,  19.16,  73.54, 1.678, 0.08332, 21.2,
+          29.55,  75.8,  32.52, 160.3, 51.55,  59.29, 0.4781},
+         LvForm::linear,
+         117.658588},
         // In units of 1e-154 the searches ended with flag 2: 1 / psi^2 underflowed.
         {"times of about 1e154 units",
          {5.467, 19.04, 2.553, 17.76, 104.8, 40.6, 6.101, 15.81, 10.98, 21.4, 4.145, 5.808, 11.21,

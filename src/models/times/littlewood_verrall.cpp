@@ -7,6 +7,7 @@
 #include "models/times/next_time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -238,10 +239,30 @@ void add_survey_minima(Series times, LvForm form, const Box& bounds, const Surve
     }
 }
 
+// Where the best end lies on a face of a beta, the other end of a trough inside the box is sought
+// from there too, with the beta held moved into the box: to these shares of the end's first psi.
+constexpr std::array off_the_face{0.1, 1.0, 10.0};
+
+void add_starts_off_the_face(Series times, LvForm form, const Box& bounds,
+                             const TrustRegionResult& best, std::vector<Vector>& starts) {
+    const double first_psi = best.point[1] + best.point[2];
+    for (const std::size_t held : {1, 2}) {
+        if (!best.held[held]) {
+            continue;
+        }
+        for (const double share : off_the_face) {
+            Vector moved = best.point;
+            moved[held] = share * first_psi;
+            starts.push_back(starting_point(times, form, {moved[1], moved[2]}, bounds));
+        }
+    }
+}
+
 std::vector<Vector> surveyed_where_in_doubt(Series times, LvForm form, const Box& bounds,
                                             double corner_spread, const TrustRegionResult& best) {
     std::vector<Vector> starts;
     const bool on_a_face = best.held[1] || best.held[2];
+    add_starts_off_the_face(times, form, bounds, best, starts);
     if (on_a_face || best.flag != ResultFlag::success) {
         add_survey_minima(times, form, bounds, whole_box, starts);
     }
