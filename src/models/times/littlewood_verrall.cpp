@@ -258,8 +258,9 @@ void add_starts_off_the_face(Series times, LvForm form, const Box& bounds,
     }
 }
 
-std::vector<Vector> surveyed_where_in_doubt(Series times, LvForm form, const Box& bounds,
-                                            double corner_spread, const TrustRegionResult& best) {
+std::vector<Vector> further_starts_where_in_doubt(Series times, LvForm form, const Box& bounds,
+                                                  double corner_spread,
+                                                  const TrustRegionResult& best) {
     std::vector<Vector> starts;
     const bool on_a_face = best.held[1] || best.held[2];
     add_starts_off_the_face(times, form, bounds, best, starts);
@@ -273,7 +274,7 @@ std::vector<Vector> surveyed_where_in_doubt(Series times, LvForm form, const Box
 }
 
 // The best point of the box: from each start, along each face that a search ends on, at the
-// corner, and from the survey where in doubt. A time below the lower limit of psi can make the
+// corner, and from further starts where in doubt. A time below the lower limit of psi can make the
 // corner the best point of the box, which is no maximum, for the likelihood goes on rising beyond
 // it.
 LvEstimate best_fit_as_given(Series times, LvForm form, const std::vector<LvStart>& starts,
@@ -293,7 +294,7 @@ LvEstimate best_fit_as_given(Series times, LvForm form, const std::vector<LvStar
         .faces = {corner(times, bounds, corner_spread)},
         .equal_ends = equal_ends,
         .further_starts = [&](const TrustRegionResult& best) {
-            return surveyed_where_in_doubt(times, form, bounds, corner_spread, best);
+            return further_starts_where_in_doubt(times, form, bounds, corner_spread, best);
         }};
     for (const LvStart start : starts) {
         search.starts.push_back(starting_point(times, form, start, bounds));
