@@ -313,7 +313,8 @@ TEST(CountMaxima, BrooksMotleyRefusesWhereItsSearchStopsShortOfTheUnboundedTotal
     const std::vector<double> counts{3, 8, 12};
     const std::vector<double> lengths{0.116823, 42.757484, 0.459313};
     const std::vector<double> whole(counts.size(), 1);
-    const BmData data{counts, lengths, whole, found_before(counts)};
+    const std::vector<double> before = found_before(counts);
+    const BmData data{counts, lengths, whole, before};
     const double best = brooks_motley_profile(BmVariant::binomial, counts, lengths, 0).value;
     const double limit = unbounded_surprise(counts, lengths);
     EXPECT_GE(best, limit - 1e-4) << "lgamma loses digits near N = 1e10";
