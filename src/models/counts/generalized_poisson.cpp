@@ -68,6 +68,26 @@ Sums sums_at(double total_faults, const GpnData& data, Series weights) {
     return sums;
 }
 
+// Those that maximum likelihood's equation and -ln L need, which are most of the work of a fit.
+struct LikelihoodSums {
+    double f = 0;
+    double w = 0;
+    double w_d = 0;
+    double f_per_d = 0;
+};
+
+LikelihoodSums likelihood_sums_at(double total_faults, const GpnData& data, Series weights) {
+    LikelihoodSums sums;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const double d = total_faults - data.corrected[i];
+        sums.f += data.counts[i];
+        sums.w += weights[i];
+        sums.w_d += weights[i] * d;
+        sums.f_per_d += data.counts[i] / d;
+    }
+    return sums;
+}
+
 // The inverse of Fisher's information on phi and N.
 struct Covariance {
     double phi = 0;
@@ -87,7 +107,7 @@ Covariance covariance(const Sums& sums, double phi) {
 //
 // The unit of length cancels in this, so the first length is taken as the unit. Equal lengths say
 // nothing about alpha; its derivatives are then exactly 0, not rounding noise for it to follow.
-Expansion likelihood(const GpnData& data, const Vector& parameters) {
+Expansion likelihood(const GpnData& data, Series log_lengths, const Vector& parameters) {
     const double total_faults = parameters[0];
     const double alpha = parameters[1];
     Expansion z;
@@ -95,7 +115,7 @@ Expansion likelihood(const GpnData& data, const Vector& parameters) {
     for (std::size_t i = 0; i < data.counts.size(); ++i) {
         const double f = data.counts[i];
         const double d = total_faults - data.corrected[i];
-        const double log_length = std::log(data.lengths[i] / data.lengths[0]);
+        const double log_length = log_lengths[i];
         const double w = std::exp(alpha * log_length);
         z.value += d * w;
         z.gradient[0] += w;
@@ -121,6 +141,15 @@ Expansion likelihood(const GpnData& data, const Vector& parameters) {
         }
     }
     return result;
+}
+
+// ln of each length in units of the first.
+std::vector<double> log_lengths_of(const GpnData& data) {
+    std::vector<double> logs;
+    for (const double length : data.lengths) {
+        logs.push_back(std::log(length / data.lengths[0]));
+    }
+    return logs;
 }
 
 // Keeps every weight between e^-10 and e^10, with the lengths in units of the first as in the
@@ -396,19 +425,20 @@ Forecasts gpn_applicability_run(const GpnData& data, PrefixRange range, double a
 
 double gpn_estimate_aux(double total_faults, ModelEstimationMethod method, const GpnData& data,
                         Series weights) {
-    const Sums sums = sums_at(total_faults, data, weights);
     if (method == ModelEstimationMethod::maximum_likelihood) {
+        const LikelihoodSums sums = likelihood_sums_at(total_faults, data, weights);
         return sums.w_d * sums.f_per_d - sums.f * sums.w;
     }
+    const Sums sums = sums_at(total_faults, data, weights);
     return sums.f_w_d * sums.w2_d - sums.f_w * sums.w2_d2;
 }
 
 double gpn_objective(double total_faults, ModelEstimationMethod method, const GpnData& data,
                      Series weights) {
-    const Sums sums = sums_at(total_faults, data, weights);
     if (method == ModelEstimationMethod::maximum_likelihood) {
         // With phi = F / sum w d at its best, -ln L = F ln(sum w d) - sum f ln d, plus
         // F - F ln F - sum f ln w.
+        const LikelihoodSums sums = likelihood_sums_at(total_faults, data, weights);
         double value = sums.f * std::log(sums.w_d);
         for (std::size_t i = 0; i < weights.size(); ++i) {
             if (data.counts[i] != 0) {
@@ -417,6 +447,7 @@ double gpn_objective(double total_faults, ModelEstimationMethod method, const Gp
         }
         return value;
     }
+    const Sums sums = sums_at(total_faults, data, weights);
     const double phi = sums.f_w_d / sums.w2_d2;
     double squares = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
@@ -427,15 +458,16 @@ double gpn_objective(double total_faults, ModelEstimationMethod method, const Gp
 }
 
 double gpn_log_likelihood(const GpnData& data, const Vector& parameters) {
-    return likelihood(data, parameters).value;
+    return likelihood(data, log_lengths_of(data), parameters).value;
 }
 
 Vector gpn_gradient(const GpnData& data, const Vector& parameters) {
-    return likelihood(data, parameters).gradient;
+    return likelihood(data, log_lengths_of(data), parameters).gradient;
 }
 
 Matrix gpn_hessian(const GpnData& data, const Vector& parameters) {
-    return positive_definite(likelihood(data, parameters).hessian, parameter_count);
+    return positive_definite(likelihood(data, log_lengths_of(data), parameters).hessian,
+                             parameter_count);
 }
 
 TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds,
@@ -450,9 +482,10 @@ TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds,
         z[0] = std::exp(z[0]);
         return z;
     };
+    const std::vector<double> log_lengths = log_lengths_of(data);
     const auto objective = [&](const Vector& z) {
         const double total_faults = std::exp(z[0]);
-        return in_coordinates(likelihood(data, from_search(z)), {total_faults, 1, 0},
+        return in_coordinates(likelihood(data, log_lengths, from_search(z)), {total_faults, 1, 0},
                               {total_faults, 0, 0});
     };
     // A step in ln N is judged by the share of the faults remaining that it adds or takes away.
