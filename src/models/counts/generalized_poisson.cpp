@@ -49,25 +49,6 @@ struct Sums {
     double w2_d2 = 0;
 };
 
-Sums sums_at(double total_faults, const GpnData& data, Series weights) {
-    Sums sums;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        const double f = data.counts[i];
-        const double w = weights[i];
-        const double d = total_faults - data.corrected[i];
-        sums.f += f;
-        sums.w += w;
-        sums.w_d += w * d;
-        sums.w_per_d += w / d;
-        sums.f_per_d += f / d;
-        sums.f_w += f * w;
-        sums.f_w_d += f * w * d;
-        sums.w2_d += w * w * d;
-        sums.w2_d2 += w * w * d * d;
-    }
-    return sums;
-}
-
 // Those that maximum likelihood's equation and -ln L need, which are most of the work of a fit.
 struct LikelihoodSums {
     double f = 0;
@@ -84,6 +65,23 @@ LikelihoodSums likelihood_sums_at(double total_faults, const GpnData& data, Seri
         sums.w += weights[i];
         sums.w_d += weights[i] * d;
         sums.f_per_d += data.counts[i] / d;
+    }
+    return sums;
+}
+
+Sums sums_at(double total_faults, const GpnData& data, Series weights) {
+    const LikelihoodSums likelihood = likelihood_sums_at(total_faults, data, weights);
+    Sums sums{
+        .f = likelihood.f, .w = likelihood.w, .w_d = likelihood.w_d, .f_per_d = likelihood.f_per_d};
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const double f = data.counts[i];
+        const double w = weights[i];
+        const double d = total_faults - data.corrected[i];
+        sums.w_per_d += w / d;
+        sums.f_w += f * w;
+        sums.f_w_d += f * w * d;
+        sums.w2_d += w * w * d;
+        sums.w2_d2 += w * w * d * d;
     }
     return sums;
 }
