@@ -398,6 +398,35 @@ TEST(CountMaxima, GeneralizedPoissonEstimatesAlphaInAnyUnit) {
     }
 }
 
+// With alpha 1.5, lengths of 1e+-155 give weights of 1e+-232, whose squares, and phi's, the bounds
+// need: they overflowed, and the fit was refused.
+TEST(CountMaxima, GeneralizedPoissonBoundsAGivenAlphaInAnyUnit) {
+    const std::vector<double> effort{3,   1.5, 1, 1.5, 2, 2,   1.5, 1, 4, 2,
+                                     2.5, 2,   2, 2,   2, 1.5, 1,   1, 1, 1};
+    const std::vector<double> before = found_before(tandem);
+    const Profiled best = profile(before.back(), [&](double total) {
+        return generalized_poisson_surprise(tandem, effort, total, 1.5);
+    });
+    const auto fit_in = [&](double factor) {
+        const std::vector<double> lengths = times_factor(effort, factor);
+        return gpn_estimate({.weighting = GpnWeighting::given_alpha, .alpha = 1.5},
+                            {tandem, lengths, before});
+    };
+    const GpnEstimate as_given = fit_in(1);
+    for (const double factor : {1.0, 1e155, 1e-155}) {
+        SCOPED_TRACE(factor);
+        const GpnEstimate fit = fit_in(factor);
+        EXPECT_EQ(fit.flag, ResultFlag::success);
+        expect_close({fit.total_faults.value}, {best.total}, search_tolerance);
+        const double phi_unit = std::pow(factor, -1.5);
+        expect_close({fit.total_faults.lower, fit.total_faults.upper, fit.phi.value / phi_unit,
+                      fit.phi.lower / phi_unit, fit.phi.upper / phi_unit},
+                     {as_given.total_faults.lower, as_given.total_faults.upper, as_given.phi.value,
+                      as_given.phi.lower, as_given.phi.upper},
+                     1e-9);
+    }
+}
+
 // Every weight (x / x1)^alpha within e^-10 and e^10.
 double greatest_alpha(Series lengths) {
     double most_alpha = 1e10;

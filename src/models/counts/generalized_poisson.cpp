@@ -315,10 +315,37 @@ GpnEstimate find_total(const GpnOptions& options, const GpnData& data) {
 }
 
 // Adds what follows from N and alpha.
+// Fisher's information holds the squares of the weights and of phi, which leave the range of
+// doubles where the lengths are far from 1, as x^1.5 at 1e155. It is taken with the weights in a
+// unit of a power of two near the largest, and phi in its inverse: a power of two changes no digit.
+struct WeightUnit {
+    int exponent = 0; // the unit is 2^exponent
+
+    [[nodiscard]] double weight(double weight) const { return std::ldexp(weight, -exponent); }
+    [[nodiscard]] double phi(double phi) const { return std::ldexp(phi, exponent); }
+    [[nodiscard]] Bounded phi_back(const Bounded& phi) const {
+        return {std::ldexp(phi.value, -exponent), std::ldexp(phi.lower, -exponent),
+                std::ldexp(phi.upper, -exponent)};
+    }
+};
+
+WeightUnit unit_of(Series weights) {
+    return {std::ilogb(std::ranges::max(weights))};
+}
+
+std::vector<double> in_unit(Series weights, const WeightUnit& unit) {
+    std::vector<double> scaled;
+    for (const double weight : weights) {
+        scaled.push_back(unit.weight(weight));
+    }
+    return scaled;
+}
+
 void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData& data) {
     const double total = estimate.total_faults.value;
     const double corrected = data.corrected.back();
-    const Sums sums = sums_at(total, data, weights_of(estimate, data));
+    const std::vector<double> weights = weights_of(estimate, data);
+    const Sums sums = sums_at(total, data, weights);
     estimate.phi.value = sums.f / sums.w_d;
     estimate.remaining_faults.value = total - corrected;
     if (estimate.weighting == GpnWeighting::estimated_alpha) {
@@ -328,8 +355,10 @@ void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData
         estimate.phi.value = sums.f_w / sums.w2_d;
         return;
     }
-    const Covariance variances = covariance(sums, estimate.phi.value);
-    estimate.phi = with_bounds(estimate.phi.value, variances.phi);
+    const WeightUnit unit = unit_of(weights);
+    const double phi = unit.phi(estimate.phi.value);
+    const Covariance variances = covariance(sums_at(total, data, in_unit(weights, unit)), phi);
+    estimate.phi = unit.phi_back(with_bounds(phi, variances.phi));
     estimate.total_faults = with_bounds(total, variances.total, corrected);
     estimate.remaining_faults = with_bounds(total - corrected, variances.total);
 }
@@ -381,12 +410,14 @@ double gpn_predict_period(const GpnEstimate& estimate, const GpnData& data, doub
 
 Bounded gpn_predict_bounded(const GpnEstimate& estimate, const GpnData& data, double length,
                             double corrected_last) {
-    const double phi = estimate.phi.value;
-    const Sums sums = sums_at(estimate.total_faults.value, data, weights_of(estimate, data));
-    const Covariance variances = covariance(sums, phi);
+    const std::vector<double> weights = weights_of(estimate, data);
+    const WeightUnit unit = unit_of(weights);
+    const double phi = unit.phi(estimate.phi.value);
+    const Covariance variances =
+        covariance(sums_at(estimate.total_faults.value, data, in_unit(weights, unit)), phi);
 
     // The prediction is w phi d; these are its derivatives by phi and by N.
-    const double weight = gpn_weight(estimate, length);
+    const double weight = unit.weight(gpn_weight(estimate, length));
     const double by_phi = weight * remaining_after(estimate, data, corrected_last);
     const double by_total = weight * phi;
     return with_bounds(by_phi * phi, by_phi * by_phi * variances.phi +
