@@ -69,19 +69,41 @@ LikelihoodSums likelihood_sums_at(double total_faults, const GpnData& data, Seri
     return sums;
 }
 
-Sums sums_at(double total_faults, const GpnData& data, Series weights) {
-    const LikelihoodSums likelihood = likelihood_sums_at(total_faults, data, weights);
-    Sums sums{
-        .f = likelihood.f, .w = likelihood.w, .w_d = likelihood.w_d, .f_per_d = likelihood.f_per_d};
+// Those that least squares' equation and sum of squares need.
+struct LeastSquaresSums {
+    double f_w = 0;
+    double f_w_d = 0;
+    double w2_d = 0;
+    double w2_d2 = 0;
+};
+
+LeastSquaresSums least_squares_sums_at(double total_faults, const GpnData& data, Series weights) {
+    LeastSquaresSums sums;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const double f = data.counts[i];
         const double w = weights[i];
         const double d = total_faults - data.corrected[i];
-        sums.w_per_d += w / d;
         sums.f_w += f * w;
         sums.f_w_d += f * w * d;
         sums.w2_d += w * w * d;
         sums.w2_d2 += w * w * d * d;
+    }
+    return sums;
+}
+
+Sums sums_at(double total_faults, const GpnData& data, Series weights) {
+    const LikelihoodSums likelihood = likelihood_sums_at(total_faults, data, weights);
+    const LeastSquaresSums squares = least_squares_sums_at(total_faults, data, weights);
+    Sums sums{.f = likelihood.f,
+              .w = likelihood.w,
+              .w_d = likelihood.w_d,
+              .f_per_d = likelihood.f_per_d,
+              .f_w = squares.f_w,
+              .f_w_d = squares.f_w_d,
+              .w2_d = squares.w2_d,
+              .w2_d2 = squares.w2_d2};
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        sums.w_per_d += weights[i] / (total_faults - data.corrected[i]);
     }
     return sums;
 }
@@ -314,7 +336,6 @@ GpnEstimate find_total(const GpnOptions& options, const GpnData& data) {
     return estimate;
 }
 
-// Adds what follows from N and alpha.
 // Fisher's information holds the squares of the weights and of phi, which leave the range of
 // doubles where the lengths are far from 1, as x^1.5 at 1e155. It is taken with the weights in a
 // unit of a power of two near the largest, and phi in its inverse: a power of two changes no digit.
@@ -341,6 +362,7 @@ std::vector<double> in_unit(Series weights, const WeightUnit& unit) {
     return scaled;
 }
 
+// Adds what follows from N and alpha.
 void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData& data) {
     const double total = estimate.total_faults.value;
     const double corrected = data.corrected.back();
@@ -458,7 +480,7 @@ double gpn_estimate_aux(double total_faults, ModelEstimationMethod method, const
         const LikelihoodSums sums = likelihood_sums_at(total_faults, data, weights);
         return sums.w_d * sums.f_per_d - sums.f * sums.w;
     }
-    const Sums sums = sums_at(total_faults, data, weights);
+    const LeastSquaresSums sums = least_squares_sums_at(total_faults, data, weights);
     return sums.f_w_d * sums.w2_d - sums.f_w * sums.w2_d2;
 }
 
@@ -476,7 +498,7 @@ double gpn_objective(double total_faults, ModelEstimationMethod method, const Gp
         }
         return value;
     }
-    const Sums sums = sums_at(total_faults, data, weights);
+    const LeastSquaresSums sums = least_squares_sums_at(total_faults, data, weights);
     const double phi = sums.f_w_d / sums.w2_d2;
     double squares = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
