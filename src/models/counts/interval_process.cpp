@@ -3,6 +3,7 @@
 #include "models/numerics/special_functions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace models {
 namespace {
@@ -31,24 +32,21 @@ IntervalEstimate information_bounds(const IntervalProcess& process, double b, Se
             .a = with_bounds(a, a * squared_scores / determinant, failures)};
 }
 
-// Mean times beyond about 1e+-150 leave the range of doubles when squared. Taken as shares of the
-// whole time of testing they do not, and the rate in that unit has bounds that, divided by it, are
-// those of b.
+// The information holds squares of mean times, which leave the range of doubles for times far
+// from 1, as 1e155. It is taken with the times in a unit of a power of two near the whole time of
+// testing, and b in its inverse: a power of two changes no digit of the bounds.
 IntervalEstimate bounded_estimate(const IntervalProcess& process, double b,
                                   const IntervalData& data) {
-    const double failures = sum(data.counts);
-    IntervalEstimate estimate = information_bounds(process, b, data.ends, failures);
-    if (all_finite({estimate.a.upper, estimate.b.upper})) {
-        return estimate;
-    }
-    const double whole_time = data.ends.back();
-    std::vector<double> shares_of_time;
+    const int exponent = std::ilogb(data.ends.back());
+    std::vector<double> ends_in_unit;
     for (const double end : data.ends) {
-        shares_of_time.push_back(end / whole_time);
+        ends_in_unit.push_back(std::ldexp(end, -exponent));
     }
-    estimate = information_bounds(process, b * whole_time, shares_of_time, failures);
-    estimate.b = {
-        .value = b, .lower = estimate.b.lower / whole_time, .upper = estimate.b.upper / whole_time};
+    IntervalEstimate estimate =
+        information_bounds(process, std::ldexp(b, exponent), ends_in_unit, sum(data.counts));
+    estimate.b = {.value = b,
+                  .lower = std::ldexp(estimate.b.lower, -exponent),
+                  .upper = std::ldexp(estimate.b.upper, -exponent)};
     return estimate;
 }
 
