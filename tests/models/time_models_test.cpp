@@ -483,6 +483,18 @@ TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
           19.82,  14.87, 1.87,  3.76,  148.6, 163.3, 208.7, 37.54, 190.1, 313.8, 816.7},
          LvForm::quadratic,
          108.414965},
+        // Five times: every start ended in a trough inside the box at 17.071270; the best lies
+        // on the face of beta0, far from it, across a likelihood flat to hundredths.
+        {"few times, the best on the face of beta0",
+         {2.627, 8.993, 2.339, 54.93, 1.157},
+         LvForm::linear,
+         17.065025},
+        // Every start ended in a trough at alpha 2.56, 37.073023; the best is towards the
+        // exponential limit, at alpha's upper bound.
+        {"few times, the best towards the exponential limit",
+         {2.031, 1.75789e-11, 37.86, 11.92, 3.048, 36.42, 13.9, 11.73, 11.88, 22.89},
+         LvForm::quadratic,
+         37.038501},
     };
     // 1e+-154 too, where the derivatives of -ln L in the unit of the times leave the range of
     // doubles.

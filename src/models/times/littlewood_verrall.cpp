@@ -152,8 +152,11 @@ Face corner(Series times, const Box& bounds, double spread) {
 // All the starts sit at the scale of the mean time. Where some times are tiny against it, the
 // likelihood can have its maximum at their scale, heavy-tailed with a small alpha, far below the
 // starts and away from every face; where the best of the starts lies on a face, it can be one end
-// of a trough whose other end, inside the box, is lower; and a search that crept along a ridge to
-// its limit of iterations says little of where the best point is.
+// of a trough whose other end, inside the box, is lower; a search that crept along a ridge to its
+// limit of iterations says little of where the best point is; and with few times the likelihood
+// is flat over decades of the betas, with troughs far apart that differ by hundredths, so that
+// the starts can end in the wrong one inside the box while the best lies on a face or towards the
+// exponential limit.
 //
 // Below psi(b) = b0 + b1 i^form, with b0 a hundredth of the mean time and b1 that over the mean of
 // i^form, no point is lower than this bound, which takes a pass over the times besides the
@@ -180,8 +183,13 @@ struct Survey {
     int side;
 };
 
-// Where the best end lies on a face of a beta or did not converge: every second power of ten.
+// Where the best end lies on a face of a beta or did not converge, or the times are few: every
+// second power of ten.
 constexpr Survey whole_box{most, 11};
+// Up to so many times the whole box is surveyed in every fit. Its 242 passes over them cost less
+// than 30 evaluations of -ln L over 1000 times, and a series so short is most often where the
+// starts miss the best.
+constexpr std::size_t few_times = 100;
 // Where the bound does not rule out a lower point below the small scale: every power of ten there.
 constexpr Survey below_small_scale{small_scale, 9};
 constexpr std::size_t survey_minima = 3;
@@ -264,7 +272,7 @@ std::vector<Vector> further_starts_where_in_doubt(Series times, LvForm form, con
     std::vector<Vector> starts;
     const bool on_a_face = best.held[1] || best.held[2];
     add_starts_off_the_face(times, form, bounds, best, starts);
-    if (on_a_face || best.flag != ResultFlag::success) {
+    if (on_a_face || best.flag != ResultFlag::success || times.size() <= few_times) {
         add_survey_minima(times, form, bounds, whole_box, starts);
     }
     if (least_below_small_scale(times, form, bounds, corner_spread) <= best.value) {
