@@ -237,39 +237,70 @@ struct LvBoxBest {
     bool at_corner; // beta0 and beta1 both on their lower bounds
 };
 
-// On a grid of 8 points a decade of beta0 and beta1, their bounds included, and then on grids
-// around the lowest point, each a tenth as coarse as the one before.
+// On a grid of 8 points a decade of ln beta0 and ln beta1 (in mean times), their bounds included;
+// then from each of the 16 lowest points that no neighbour is below. A narrow trough across the
+// grid can be lowest between grid points far from the lowest of them.
 LvBoxBest lv_best_of_the_bounds(Series times, LvForm form) {
     const double mean = sum(times) / static_cast<double>(times.size());
     const double lowest = std::log(lv_least);
     const double highest = std::log(lv_most);
-    const auto beta = [&](double log_share) {
-        return std::clamp(mean * std::exp(log_share), lv_least * mean, lv_most * mean);
+    const auto at = [&](double u0, double u1) {
+        const auto beta = [&](double u) { return mean * std::exp(std::clamp(u, lowest, highest)); };
+        return lv_profile(times, form, beta(u0), beta(u1));
     };
-    double step = std::log(10.0) / 8;
-    int reach = static_cast<int>(std::ceil((highest - lowest) / step));
-    double best_u0 = lowest;
-    double best_u1 = lowest;
-    double best = infinity;
-    for (int zoom = 0; zoom < 5; ++zoom) {
-        const double from_u0 = zoom == 0 ? lowest : best_u0 - reach * step;
-        const double from_u1 = zoom == 0 ? lowest : best_u1 - reach * step;
-        for (int i = 0; i <= 2 * reach; ++i) {
-            for (int j = 0; j <= 2 * reach; ++j) {
-                const double u0 = std::clamp(from_u0 + i * step, lowest, highest);
-                const double u1 = std::clamp(from_u1 + j * step, lowest, highest);
-                const double value = lv_profile(times, form, beta(u0), beta(u1));
-                if (value < best) {
-                    best = value;
-                    best_u0 = u0;
-                    best_u1 = u1;
+    const double coarse = std::log(10.0) / 8;
+    const int side = static_cast<int>(std::ceil((highest - lowest) / coarse)) + 1;
+    const auto u_of = [&](int k) { return std::min(lowest + k * coarse, highest); };
+    std::vector<double> grid;
+    for (int i = 0; i < side; ++i) {
+        for (int j = 0; j < side; ++j) {
+            grid.push_back(at(u_of(i), u_of(j)));
+        }
+    }
+    struct Point {
+        double value, u0, u1;
+    };
+    std::vector<Point> minima;
+    for (int i = 0; i < side; ++i) {
+        for (int j = 0; j < side; ++j) {
+            bool lowest_around = true;
+            for (int di = -1; di <= 1; ++di) {
+                for (int dj = -1; dj <= 1; ++dj) {
+                    const int ni = i + di;
+                    const int nj = j + dj;
+                    lowest_around = lowest_around &&
+                                    (ni < 0 || nj < 0 || ni >= side || nj >= side ||
+                                     grid[ni * side + nj] >= grid[i * side + j]);
                 }
             }
+            if (lowest_around) {
+                minima.push_back({grid[i * side + j], u_of(i), u_of(j)});
+            }
         }
-        step /= 10;
-        reach = 10;
     }
-    return {best, best_u0 == lowest && best_u1 == lowest};
+    std::ranges::sort(minima, {}, &Point::value);
+    minima.resize(std::min<std::size_t>(minima.size(), 16));
+    // From each, a compass search over the eight neighbours at a step that halves where none is
+    // lower: it walks along a trough across the grid.
+    Point best{infinity, lowest, lowest};
+    for (Point point : minima) {
+        double step = coarse / 2;
+        for (int move = 0; move < 10000 && step > coarse / 1e6; ++move) {
+            const Point centre = point;
+            for (int i = -1; i <= 1; ++i) {
+                for (int j = -1; j <= 1; ++j) {
+                    const double u0 = std::clamp(centre.u0 + i * step, lowest, highest);
+                    const double u1 = std::clamp(centre.u1 + j * step, lowest, highest);
+                    if (const double value = at(u0, u1); value < point.value) {
+                        point = {value, u0, u1};
+                    }
+                }
+            }
+            step = point.value < centre.value ? step : step / 2;
+        }
+        best = point.value < best.value ? point : best;
+    }
+    return {best.value, best.u0 == lowest && best.u1 == lowest};
 }
 
 // Where the program picks the start. The expected -ln L come from SciPy's search of the profile
@@ -495,6 +526,14 @@ TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
          {2.031, 1.75789e-11, 37.86, 11.92, 3.048, 36.42, 13.9, 11.73, 11.88, 22.89},
          LvForm::quadratic,
          37.038501},
+        // Every start ended on the face of beta0, and the survey's lowest point climbed the ridge
+        // towards the exponential limit, to 107.733334; the best lies down that ridge, at alpha
+        // 32.6.
+        {"two times far below the least psi, the best down the ridge",
+         {1e-100, 41.03, 18.99, 1e-100, 5.144, 0.4527, 4.832, 3.299, 35.1,  13.66, 3.851, 14.15, 30.78,
+          88.52,  1.679, 13.38, 51.27,  75.67, 56.51,  6.012, 9.636, 32.93, 27.32, 23.23, 62.72, 41.19},
+         LvForm::linear,
+         107.730478},
     };
     // 1e+-154 too, where the derivatives of -ln L in the unit of the times leave the range of
     // doubles.

@@ -266,6 +266,30 @@ void add_starts_off_the_face(Series times, LvForm form, const Box& bounds,
     }
 }
 
+// Towards the exponential limit alpha and psi grow together along a ridge, on which a search climbs
+// on and on; a lower point can lie further down it. A point beyond `towards_the_limit` in alpha
+// stands for the ridge: the box is searched from it moved down the ridge, psi / alpha kept, to
+// these alphas.
+constexpr double towards_the_limit = 1e4;
+constexpr std::array down_the_ridge{1.0, 10.0, 100.0, 1000.0};
+
+// From the best end where it lies towards the limit, or else from the first further start that
+// does: the lowest of a survey's that do.
+void add_starts_down_the_ridge(Series times, LvForm form, const Box& bounds,
+                               const TrustRegionResult& best, std::vector<Vector>& starts) {
+    const auto towards = [](const Vector& point) { return point[0] > towards_the_limit; };
+    const auto further = std::ranges::find_if(starts, towards);
+    if (!towards(best.point) && further == starts.end()) {
+        return;
+    }
+    const Vector on_the_ridge = towards(best.point) ? best.point : *further;
+    for (const double alpha : down_the_ridge) {
+        const double share = alpha / on_the_ridge[0];
+        starts.push_back(
+            starting_point(times, form, {share * on_the_ridge[1], share * on_the_ridge[2]}, bounds));
+    }
+}
+
 std::vector<Vector> further_starts_where_in_doubt(Series times, LvForm form, const Box& bounds,
                                                   double corner_spread,
                                                   const TrustRegionResult& best) {
@@ -278,6 +302,7 @@ std::vector<Vector> further_starts_where_in_doubt(Series times, LvForm form, con
     if (least_below_small_scale(times, form, bounds, corner_spread) <= best.value) {
         add_survey_minima(times, form, bounds, below_small_scale, starts);
     }
+    add_starts_down_the_ridge(times, form, bounds, best, starts);
     return starts;
 }
 

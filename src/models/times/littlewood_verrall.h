@@ -34,7 +34,8 @@ struct LvEstimate {
 // box is searched from the caller's start and from the three of `lv_best_estimate`, along each face
 // that a search ends on, at the corner (see `lv_is_at_corner`), and, where the best of those lies
 // on a face of a beta, did not converge, or may have missed a maximum at the scale of tiny times,
-// and wherever the times are few, from the lowest points of a survey of the box, and from an end on a face moved off it; the
+// and wherever the times are few, from the lowest points of a survey of the box; from an end on a
+// face moved off it, and from a point towards the exponential limit moved down its ridge. The
 // lowest -ln L is kept, the first of those equal within rounding, so that a start that finds the
 // maximum keeps its fit. Where the corner is the lowest, the likelihood has no maximum within the
 // bounds: `not_appropriate`. Nor is there one where a time is 0, from any start: `not_appropriate`
