@@ -25,6 +25,7 @@ TrustRegionProblem wells_in_box(int max_iterations = 100) {
             .max_iterations = max_iterations,
             .step_tolerance = 1e-6,
             .gradient_tolerance = 1e-9,
+            .gain_tolerance = 1e-6,
             .convergence = ConvergenceTest::free_parameters};
 }
 

@@ -200,6 +200,15 @@ TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
          {},
          300,
          0},
+        // Its best lies on the face of the fewest faults, which the search along it stopped
+        // short of by a step in q worth 1.8e-3: the end kept stopped with flag 2 at N 2000000.999.
+        {"the best point on the face, -ln L in the tens of millions",
+         binomial,
+         {1e6, 1e6},
+         {0.6642575714, 0.5852905714},
+         {},
+         300,
+         0},
         // Typed at QOLMAR's limits: an end far better than the refit of the usual start was thrown
         // away, and one on the face at a q that is not the best of it was kept.
         {"from q 1e-7 and N 1e7",
@@ -253,9 +262,9 @@ TEST(CountMaxima, BrooksMotleySucceedsOnlyAtTheMaximum) {
         const Profiled best = brooks_motley_profile(c.variant, c.counts, c.lengths, c.alpha);
         EXPECT_EQ(fit.flag, ResultFlag::success);
         const auto [total, q, alpha] = fit.parameters;
-        // The search stops at a step of 1e-4 in its units, where -ln L curves by about the faults
-        // found: with hundreds of thousands, that leaves more than 1e-6.
-        const double tolerance = std::max(likelihood_tolerance, 0.5e-8 * sum(c.counts));
+        // The search stops where its next step would gain less than 1e-6 or than rounding, which
+        // in the tens of millions is more.
+        const double tolerance = std::max(likelihood_tolerance, 1e-11 * std::abs(best.value));
         EXPECT_LT(brooks_motley_surprise(c.variant, c.counts, c.lengths, total, q, c.alpha),
                   best.value + tolerance);
         expect_close({total}, {best.total}, search_tolerance);

@@ -329,6 +329,7 @@ BmEstimate best_maximum(BmVariant variant, const BmData& data, const BmParameter
         .max_iterations = max_iterations,
         .step_tolerance = 1e-4F,
         .gradient_tolerance = 1e-4F,
+        .gain_tolerance = 1e-6, // of -ln L
         .units = [least = least_total(data)](const Vector& z) { return search_units(z, least); },
         .convergence = ConvergenceTest::free_parameters};
     BoxSearch search{.problem = problem,

@@ -549,6 +549,7 @@ TrustRegionResult gpn_trust_region_fit(const GpnData& data, const Box& bounds,
                                  .max_iterations = max_iterations,
                                  .step_tolerance = 1e-4F,
                                  .gradient_tolerance = 1e-8F,
+                                 .gain_tolerance = 1e-6, // of -ln L
                                  .units = units,
                                  .convergence = ConvergenceTest::free_parameters},
                      .faces = faces_to_search(data)};

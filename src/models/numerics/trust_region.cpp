@@ -195,27 +195,38 @@ bool gradient_is_negligible(const TrustRegionProblem& problem, const Iterate& at
     return norm(gradient) < problem.gradient_tolerance;
 }
 
+bool gains_nothing(const Iterate& at, const Vector& step) {
+    return std::abs(dot(step, at.gradient)) < rounding_noise * std::abs(at.value);
+}
+
 // Whether Newton's step from `at` is short or gains no more than rounding, by the Hessian as
 // raised and, where it had to be raised, by the exact one as well: on a slope that curves down,
 // the raised Hessian makes any step look short.
 bool newton_step_is_negligible(const TrustRegionProblem& problem, const Iterate& at) {
     const auto negligible = [&](const std::optional<Vector>& step) {
-        return step && (is_short(problem, at, *step) ||
-                        std::abs(dot(*step, at.gradient)) < rounding_noise * std::abs(at.value));
+        return step && (is_short(problem, at, *step) || gains_nothing(at, *step));
     };
     return negligible(newton_step(problem, at)) &&
            (!at.raised || negligible(exact_newton_step(problem, at)));
 }
 
+// Whether the step that the search would take next from `at` would lower the objective by less
+// than the problem's tolerance, or by no more than rounding, however short that step is.
+bool next_step_gains_little(const TrustRegionProblem& problem, const Iterate& at) {
+    const auto step = newton_step(problem, at);
+    return step &&
+           (std::abs(dot(*step, at.gradient)) < problem.gain_tolerance || gains_nothing(at, *step));
+}
+
 // The search stops at `from`, before its step to `next`. The test over the free parameters judges
 // that point, and since a small gradient on a flat slope says little of how far the minimum is,
-// Newton's step from there must be negligible too. The test over every parameter judges the
-// gradient at `next`.
+// Newton's step from there must be negligible too; after a short step, it must also gain little.
+// The test over every parameter judges the gradient at `next`.
 bool has_converged(const TrustRegionProblem& problem, const Iterate& from, const Iterate& next) {
     if (problem.convergence == ConvergenceTest::every_parameter) {
         return step_is_negligible(problem, from, next) || gradient_is_negligible(problem, next);
     }
-    return step_is_negligible(problem, from, next) ||
+    return (step_is_negligible(problem, from, next) && next_step_gains_little(problem, from)) ||
            (gradient_is_negligible(problem, from) && newton_step_is_negligible(problem, from));
 }
 

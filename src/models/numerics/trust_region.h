@@ -24,7 +24,9 @@ enum class ConvergenceTest {
     // A short step, or a negligible gradient over the free parameters at the point returned, ends
     // the search, provided that Newton's step from there is short too: a parameter held on a bound
     // may keep a slope there, and a small gradient on a flat slope says little of how far the
-    // minimum is. A step that rounding noise undoes ends the search as a success only where the
+    // minimum is. After a short step, Newton's step must also gain less than `gain_tolerance`, or
+    // no more than rounding: where the objective curves steeply, as a likelihood of millions of
+    // faults does, a step shorter than the tolerance can still lower it by more. A step that rounding noise undoes ends the search as a success only where the
     // gradient is negligible or Newton's step could gain nothing; elsewhere the region has
     // collapsed short of the minimum, and the flag is `trust_region_failed`. A start nearer to a
     // bound than a short step counts as on it, since no search could tell the two apart.
@@ -38,6 +40,7 @@ struct TrustRegionProblem {
     int max_iterations = 0;
     double step_tolerance = 0; // a shorter step, or a smaller gradient, ends the search
     double gradient_tolerance = 0;
+    double gain_tolerance = 0; // over the free parameters: see `ConvergenceTest`
     // The search compares steps, gradients and curvatures across the parameters. Where those can
     // be of any size, this gives the unit to measure each in, near a point: the tolerances hold in
     // these units, whatever the units of the data.
