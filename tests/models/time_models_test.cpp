@@ -268,9 +268,9 @@ LvBoxBest lv_best_of_the_bounds(Series times, LvForm form) {
                 for (int dj = -1; dj <= 1; ++dj) {
                     const int ni = i + di;
                     const int nj = j + dj;
-                    lowest_around = lowest_around &&
-                                    (ni < 0 || nj < 0 || ni >= side || nj >= side ||
-                                     grid[ni * side + nj] >= grid[i * side + j]);
+                    lowest_around =
+                        lowest_around && (ni < 0 || nj < 0 || ni >= side || nj >= side ||
+                                          grid[ni * side + nj] >= grid[i * side + j]);
                 }
             }
             if (lowest_around) {
@@ -530,8 +530,9 @@ TEST(LittlewoodVerrall, FindsTheBestPointOfTheBoundsFromEveryStart) {
         // towards the exponential limit, to 107.733334; the best lies down that ridge, at alpha
         // 32.6.
         {"two times far below the least psi, the best down the ridge",
-         {1e-100, 41.03, 18.99, 1e-100, 5.144, 0.4527, 4.832, 3.299, 35.1,  13.66, 3.851, 14.15, 30.78,
-          88.52,  1.679, 13.38, 51.27,  75.67, 56.51,  6.012, 9.636, 32.93, 27.32, 23.23, 62.72, 41.19},
+         {1e-100, 41.03, 18.99, 1e-100, 5.144, 0.4527, 4.832, 3.299, 35.1,
+          13.66,  3.851, 14.15, 30.78,  88.52, 1.679,  13.38, 51.27, 75.67,
+          56.51,  6.012, 9.636, 32.93,  27.32, 23.23,  62.72, 41.19},
          LvForm::linear,
          107.730478},
     };

@@ -26,10 +26,11 @@ enum class ConvergenceTest {
     // may keep a slope there, and a small gradient on a flat slope says little of how far the
     // minimum is. After a short step, Newton's step must also gain less than `gain_tolerance`, or
     // no more than rounding: where the objective curves steeply, as a likelihood of millions of
-    // faults does, a step shorter than the tolerance can still lower it by more. A step that rounding noise undoes ends the search as a success only where the
-    // gradient is negligible or Newton's step could gain nothing; elsewhere the region has
-    // collapsed short of the minimum, and the flag is `trust_region_failed`. A start nearer to a
-    // bound than a short step counts as on it, since no search could tell the two apart.
+    // faults does, a step shorter than the tolerance can still lower it by more. A step that
+    // rounding noise undoes ends the search as a success only where the gradient is negligible or
+    // Newton's step could gain nothing; elsewhere the region has collapsed short of the minimum,
+    // and the flag is `trust_region_failed`. A start nearer to a bound than a short step counts as
+    // on it, since no search could tell the two apart.
     free_parameters,
 };
 

@@ -285,8 +285,8 @@ void add_starts_down_the_ridge(Series times, LvForm form, const Box& bounds,
     const Vector on_the_ridge = towards(best.point) ? best.point : *further;
     for (const double alpha : down_the_ridge) {
         const double share = alpha / on_the_ridge[0];
-        starts.push_back(
-            starting_point(times, form, {share * on_the_ridge[1], share * on_the_ridge[2]}, bounds));
+        starts.push_back(starting_point(
+            times, form, {share * on_the_ridge[1], share * on_the_ridge[2]}, bounds));
     }
 }
 
