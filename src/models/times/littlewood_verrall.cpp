@@ -273,8 +273,8 @@ void add_starts_off_the_face(Series times, LvForm form, const Box& bounds,
 constexpr double towards_the_limit = 1e4;
 constexpr std::array down_the_ridge{1.0, 10.0, 100.0, 1000.0};
 
-// From the best end where it lies towards the limit, or else from the first further start that
-// does: the lowest of a survey's that do.
+// From the best end where it lies towards the limit, or else from the first of the further starts
+// that does, which are in the order named, each survey's lowest first.
 void add_starts_down_the_ridge(Series times, LvForm form, const Box& bounds,
                                const TrustRegionResult& best, std::vector<Vector>& starts) {
     const auto towards = [](const Vector& point) { return point[0] > towards_the_limit; };
