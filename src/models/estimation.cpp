@@ -47,6 +47,14 @@ std::vector<double> in_units_of_largest(Series values) {
     return scaled;
 }
 
+std::vector<double> in_power_of_two_unit(Series values, int exponent) {
+    std::vector<double> scaled;
+    for (const double value : values) {
+        scaled.push_back(std::ldexp(value, -exponent));
+    }
+    return scaled;
+}
+
 bool beats_unbounded_total(double fitted, double limit) {
     if (std::isinf(limit)) {
         return fitted < limit; // any finite fit beats a limit that has no likelihood

@@ -71,4 +71,7 @@ std::vector<double> running_sums(Series values);
 // The values in units of the largest, so that their squares stay finite in any unit of time.
 std::vector<double> in_units_of_largest(Series values);
 
+// The values in a unit of 2^exponent: only their exponents change, so they keep every digit.
+std::vector<double> in_power_of_two_unit(Series values, int exponent);
+
 } // namespace models

@@ -354,14 +354,6 @@ WeightUnit unit_of(Series weights) {
     return {std::ilogb(std::ranges::max(weights))};
 }
 
-std::vector<double> in_unit(Series weights, const WeightUnit& unit) {
-    std::vector<double> scaled;
-    for (const double weight : weights) {
-        scaled.push_back(unit.weight(weight));
-    }
-    return scaled;
-}
-
 // Adds what follows from N and alpha.
 void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData& data) {
     const double total = estimate.total_faults.value;
@@ -379,7 +371,8 @@ void complete(GpnEstimate& estimate, ModelEstimationMethod method, const GpnData
     }
     const WeightUnit unit = unit_of(weights);
     const double phi = unit.phi(estimate.phi.value);
-    const Covariance variances = covariance(sums_at(total, data, in_unit(weights, unit)), phi);
+    const Covariance variances =
+        covariance(sums_at(total, data, in_power_of_two_unit(weights, unit.exponent)), phi);
     estimate.phi = unit.phi_back(with_bounds(phi, variances.phi));
     estimate.total_faults = with_bounds(total, variances.total, corrected);
     estimate.remaining_faults = with_bounds(total - corrected, variances.total);
@@ -435,8 +428,9 @@ Bounded gpn_predict_bounded(const GpnEstimate& estimate, const GpnData& data, do
     const std::vector<double> weights = weights_of(estimate, data);
     const WeightUnit unit = unit_of(weights);
     const double phi = unit.phi(estimate.phi.value);
-    const Covariance variances =
-        covariance(sums_at(estimate.total_faults.value, data, in_unit(weights, unit)), phi);
+    const Covariance variances = covariance(
+        sums_at(estimate.total_faults.value, data, in_power_of_two_unit(weights, unit.exponent)),
+        phi);
 
     // The prediction is w phi d; these are its derivatives by phi and by N.
     const double weight = unit.weight(gpn_weight(estimate, length));

@@ -38,12 +38,9 @@ IntervalEstimate information_bounds(const IntervalProcess& process, double b, Se
 IntervalEstimate bounded_estimate(const IntervalProcess& process, double b,
                                   const IntervalData& data) {
     const int exponent = std::ilogb(data.ends.back());
-    std::vector<double> ends_in_unit;
-    for (const double end : data.ends) {
-        ends_in_unit.push_back(std::ldexp(end, -exponent));
-    }
     IntervalEstimate estimate =
-        information_bounds(process, std::ldexp(b, exponent), ends_in_unit, sum(data.counts));
+        information_bounds(process, std::ldexp(b, exponent),
+                           in_power_of_two_unit(data.ends, exponent), sum(data.counts));
     estimate.b = {.value = b,
                   .lower = std::ldexp(estimate.b.lower, -exponent),
                   .upper = std::ldexp(estimate.b.upper, -exponent)};

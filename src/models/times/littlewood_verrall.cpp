@@ -364,10 +364,7 @@ LvEstimate best_fit(Series times, LvForm form, const std::vector<LvStart>& start
     if (exponent == 0) {
         return best_fit_as_given(times, form, starts, equal_ends, max_iterations);
     }
-    std::vector<double> in_unit;
-    for (const double time : times) {
-        in_unit.push_back(std::ldexp(time, -exponent));
-    }
+    const std::vector<double> in_unit = in_power_of_two_unit(times, exponent);
     std::vector<LvStart> starts_in_unit;
     for (const LvStart start : starts) {
         starts_in_unit.push_back(
